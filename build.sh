@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, then starts the game (run) or runs every test (test).
+# Safe to run again and again: it installs and rebuilds only what is out of date.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+mode=${1:-run}
+case "$mode" in
+    run | test) ;;
+    *) echo "usage: bash build.sh [run|test]" >&2; exit 2 ;;
+esac
+
+build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+    libasound2-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+test_packages=(xvfb xdotool x11-utils xdg-utils sox alsa-utils desktop-file-utils appstream
+    dpkg-dev file)
+
+install_missing() {
+    local missing=()
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+            sudo=(sudo)
+        else
+            echo "Missing packages. Run: sudo apt-get install -y ${missing[*]}" >&2
+            exit 1
+        fi
+    fi
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
+}
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+configure_and_build() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+}
+
+if [ "$mode" = run ]; then
+    install_missing "${build_packages[@]}"
+    configure_and_build build
+    exec build/app/orbavel
+fi
+
+install_missing "${build_packages[@]}" "${test_packages[@]}"
+configure_and_build build
+# The sanitizer build runs the unit and GUI suites first, so that the last summary
+# printed is that of the whole suite.
+configure_and_build build-sanitize -DORBAVEL_SANITIZE=ON -DORBAVEL_BUILD_BENCH=OFF
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE e2e
+ctest --test-dir build --output-on-failure -j "$jobs"

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QApplication>
+#include <memory>
+#include <string>
+
+#include "platform/form.h"
+
+namespace platform {
+
+struct AppIdentity {
+    const char* name;
+    const char* version;
+    const char* language;  // e.g. "fr_FR"
+};
+
+// The program's one application object: its event loop, its main window and the default
+// report for errors that escape an event handler (one line on standard error; the
+// program carries on, as it would on the desktop this game comes from).
+class Application {
+public:
+    // With no usable display, prints one line saying so and ends the program with status 1.
+    Application(int& argc, char** argv, const AppIdentity& identity);
+    ~Application();
+
+    void setTitle(const std::string& title);
+
+    // Builds the main window from its stored layout (its constructor), then runs its
+    // creation handler.
+    template <class F>
+    F& createForm() {
+        auto form = std::make_unique<F>();
+        form->FormCreate();
+        F& created = *form;
+        mainForm_ = std::move(form);
+        return created;
+    }
+    Form* mainForm() const { return mainForm_.get(); }
+
+    // Shows the main window and runs the event loop until it is closed.
+    int run();
+
+    // Handles every pending event (timers, repaints, clicks) and returns at once.
+    static void processMessages();
+
+private:
+    std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<Form> mainForm_;
+};
+
+}  // namespace platform

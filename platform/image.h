@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+#include "platform/canvas.h"
+
+namespace platform {
+
+// A picture control. Its canvas, on first use, creates an image of the control's own size
+// and keeps what is drawn on it; the control shows that image and reports clicks.
+class Image : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Image(QWidget* parent = nullptr);
+
+    Canvas& canvas();
+    // What the control shows; null before its canvas is first used.
+    const QImage& picture() const { return picture_; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage picture_;
+    std::unique_ptr<Canvas> canvas_;
+};
+
+}  // namespace platform

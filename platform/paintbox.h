@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+
+#include "platform/canvas.h"
+
+namespace platform {
+
+// A drawing area that keeps a retained image of itself: that image is the window's surface
+// there, and the canvas draws straight into it at any time. The paint handler (signal
+// paint) runs only where the area really needs repainting: at the first display, and where
+// a shape over it is shown, hidden or moved. Shapes lying over that part are then drawn on
+// top into the same surface, so later drawing covers them until the next such repaint. A
+// window passing over the game only shows the surface again; it wipes nothing.
+class PaintBox : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PaintBox(QWidget* parent = nullptr);
+
+    Canvas& canvas() { return canvas_; }
+    // Marks a part of the box (box coordinates) as needing the paint handler.
+    void invalidate(const QRect& rect);
+    // What the window shows there now, for tests and grabs.
+    const QImage& surface() const { return surface_; }
+
+signals:
+    void paint();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void repaintScene(const QRegion& region);
+
+    QImage surface_;
+    Canvas canvas_;
+    QRegion needsScene_;
+    bool inPaintHandler_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// The few desktop services the game calls on besides its window: a millisecond tick count,
+// a tone, and handing an address to the desktop's opener.
+namespace platform {
+
+// Milliseconds from a monotonic clock; wraps round like any unsigned 32-bit count, so
+// callers compare with unsigned differences.
+std::uint32_t GetTickCount();
+
+// A square-ish tone through ALSA's "default" device; returns when it has ended. Without a
+// usable device it waits the same time in silence, printing nothing.
+void Beep(std::uint32_t frequencyHz, std::uint32_t durationMs);
+
+// Hands an address to the desktop's URL opener (no shell involved); true when the opener
+// could be started.
+bool shellOpen(const std::string& address);
+
+// Seams for tests: install a double; an empty function puts the real service back.
+using TickCounter = std::function<std::uint32_t()>;
+using Beeper = std::function<void(std::uint32_t frequencyHz, std::uint32_t durationMs)>;
+using ShellOpener = std::function<bool(const std::string& address)>;
+void replaceTickCounter(TickCounter counter);
+void replaceBeeper(Beeper beeper);
+void replaceShellOpener(ShellOpener opener);
+
+}  // namespace platform

@@ -1,0 +1,10 @@
+#include "platform/application.h"
+#include "res/version.h"
+#include "ui/vimo1.h"
+
+int main(int argc, char* argv[]) {
+    platform::Application app(argc, argv, {version::name, version::number, version::language});
+    app.setTitle("Orbavel");
+    app.createForm<TForm1>();
+    return app.run();
+}

@@ -1,0 +1,54 @@
+#include "ui/scene.h"
+
+#include "platform/picture.h"
+
+namespace scene {
+namespace {
+
+constexpr int kEarthHalfSize = 20;
+constexpr int kMoonHalfSize = 10;
+
+// Where a sprite whose centre is at (x, y) has its top-left corner. The whole sum is
+// rounded at once, never its parts.
+int spriteLeft(const sim::SimState& state, sim::extended x) {
+    return sim::roundHalfEven(state.cx + x - kMoonHalfSize);
+}
+int spriteTop(const sim::SimState& state, sim::extended y) {
+    return sim::roundHalfEven(state.cy + y - kMoonHalfSize);
+}
+
+}  // namespace
+
+void drawEarth(platform::Canvas& canvas, const sim::SimState& state) {
+    canvas.draw(state.cx - kEarthHalfSize, state.cy - kEarthHalfSize,
+                platform::Picture::load("terre"));
+}
+
+void drawMoonSprite(platform::Canvas& canvas, const sim::SimState& state, sim::extended x,
+                    sim::extended y) {
+    canvas.draw(spriteLeft(state, x), spriteTop(state, y), platform::Picture::load("vimo"));
+}
+
+void eraseMoonSprite(platform::Canvas& canvas, const sim::SimState& state, sim::extended x,
+                     sim::extended y) {
+    canvas.draw(spriteLeft(state, x), spriteTop(state, y), platform::Picture::load("fond"));
+}
+
+void plotTrace(platform::Canvas& canvas, const sim::SimState& state, sim::extended x,
+               sim::extended y, platform::Color color) {
+    canvas.setPixel(sim::roundHalfEven(state.cx + x), sim::roundHalfEven(state.cy + y), color);
+}
+
+void paintScene(platform::Canvas& canvas, const sim::SimState& state) {
+    canvas.setBrushColor(platform::navy);
+    canvas.rectangle(0, 0, 2 * state.cx, 2 * state.cy);
+    drawEarth(canvas, state);
+    drawMoonSprite(canvas, state, 0, -200);
+}
+
+void clearOrbits(platform::Canvas& canvas, const sim::SimState& state, int width, int height) {
+    canvas.rectangle(0, 0, width, height);
+    drawEarth(canvas, state);
+}
+
+}  // namespace scene

@@ -1,0 +1,123 @@
+#include "ui/vimo1.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "platform/application.h"
+#include "platform/picture.h"
+#include "platform/system.h"
+#include "ui/scene.h"
+
+namespace {
+
+constexpr int kFullTank = 100;
+constexpr int kCountdownSeconds = 5;
+constexpr std::uint32_t kSecondMs = 1000;
+constexpr std::uint32_t kBeepHz = 5000;
+constexpr std::uint32_t kBeepMs = 100;
+constexpr int kMarkerHalfSize = 5;
+
+QString countdownText(int seconds) { return QString::number(seconds) + QStringLiteral(" s"); }
+
+}  // namespace
+
+TForm1::TForm1() {
+    setupUi(this);
+    connect(pic, &platform::PaintBox::paint, this, &TForm1::onpicpaint);
+    connect(comcls, &QPushButton::clicked, this, &TForm1::comclsClick);
+    connect(Timer2, &platform::Timer::timeout, this, &TForm1::Timer2Timer);
+    connect(comstart, &QPushButton::clicked, this, &TForm1::comstartClick);
+    connect(Timer1, &platform::Timer::timeout, this, &TForm1::Timer1Timer);
+    connect(comup, &QPushButton::clicked, this, &TForm1::comupClick);
+    connect(comdown, &QPushButton::clicked, this, &TForm1::comdownClick);
+    connect(comleft, &QPushButton::clicked, this, &TForm1::comleftClick);
+    connect(comright, &QPushButton::clicked, this, &TForm1::comrightClick);
+    connect(Image1, &platform::Image::clicked, this, &TForm1::onquiboclick);
+}
+
+void TForm1::FormCreate() {
+    crash->setVisible(false);
+    sim::initSimulation(state, pic->width(), pic->height());
+    const std::pair<platform::BitmapButton*, const char*> glyphs[] = {
+        {comup, "up"}, {comdown, "down"}, {comleft, "left"}, {comright, "right"}};
+    for (const auto& [button, name] : glyphs) button->setGlyph(platform::Picture::load(name));
+    // The control keeps its own 45 x 45 image, so the logo's last column is cut off.
+    Image1->canvas().draw(0, 0, platform::Picture::load("quibo"));
+}
+
+void TForm1::onpicpaint() { scene::paintScene(pic->canvas(), state); }
+
+void TForm1::comclsClick() { scene::clearOrbits(pic->canvas(), state, pic->width(), pic->height()); }
+
+void TForm1::Timer2Timer() { mvtvimo(); }
+
+void TForm1::mvtvimo() {
+    scene::eraseMoonSprite(pic->canvas(), state, state.moon.x, state.moon.y);
+    sim::stepMoon(state);
+    scene::drawMoonSprite(pic->canvas(), state, state.moon.x, state.moon.y);
+}
+
+// The wait keeps handling events, so the Moon moves, the arrows answer and Start itself
+// can run a second countdown inside this one.
+void TForm1::comstartClick() {
+    power->setValue(kFullTank);
+    Label2->setText(countdownText(kCountdownSeconds));
+    for (int n = kCountdownSeconds; n > 0;) {
+        const std::uint32_t t0 = platform::GetTickCount();
+        do {
+            platform::Application::processMessages();
+        } while (platform::GetTickCount() - t0 <= kSecondMs);
+        --n;
+        Label2->setText(countdownText(n));
+        platform::Beep(kBeepHz, kBeepMs);
+    }
+    scene::eraseMoonSprite(pic->canvas(), state, state.moon.x, state.moon.y);
+    scene::drawEarth(pic->canvas(), state);
+    sim::launchSatellite(state);
+    Timer1->setActive(true);
+    comstart->setEnabled(false);
+}
+
+void TForm1::Timer1Timer() { mvtsat(); }
+
+void TForm1::mvtsat() {
+    const sim::StepResult result = sim::stepSatellite(state);
+    if (result.hitMoon) crashproc();
+    if (result.hitEarth) crashproc();
+    scene::plotTrace(pic->canvas(), state, state.sat.x, state.sat.y, colorbox->selectedColor());
+}
+
+void TForm1::crashproc() {
+    crash->setVisible(true);
+    crash->move(sim::roundHalfEven(state.cx + state.sat.x - kMarkerHalfSize + pic->x()),
+                sim::roundHalfEven(state.cy + state.sat.y - kMarkerHalfSize + pic->y()));
+    Timer1->setActive(false);
+    comstart->setEnabled(true);
+}
+
+void TForm1::comupClick() { thrust(0, -1); }
+void TForm1::comdownClick() { thrust(0, 1); }
+void TForm1::comleftClick() { thrust(-1, 0); }
+void TForm1::comrightClick() { thrust(1, 0); }
+
+// Thrust spends fuel whenever there is some, flying or not: a launch overwrites the
+// velocity anyway.
+void TForm1::thrust(int dvx, int dvy) {
+    if (power->value() <= 0) return;
+    state.sat.vx = state.sat.vx + dvx;
+    state.sat.vy = state.sat.vy + dvy;
+    power->setValue(power->value() - 1);
+}
+
+void TForm1::onquiboclick() { openWebPage(LOGO_URL); }
+
+// Addresses that already name a web scheme pass unchanged; anything else is taken as a
+// plain host and path.
+bool openWebPage(const std::string& address) {
+    std::string lower = address;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const bool hasWebScheme = lower.starts_with("http://") || lower.starts_with("https://");
+    return platform::shellOpen(hasWebScheme ? address : "http://" + address);
+}

@@ -1,0 +1,125 @@
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+#include "tests/ui/game_window.h"
+
+namespace {
+
+TEST(Countdown, CountsFiveToZeroWithABeepAfterEachChangeThenLaunches) {
+    GameWindow window;
+    TForm1& form = window.form;
+    FakeClock clock;
+    BeepRecorder beeps(form);
+    std::vector<std::string> shownWhileWaiting;
+    clock.onRead = [&](int) {
+        const std::string label = form.Label2->text().toStdString();
+        if (shownWhileWaiting.empty() || shownWhileWaiting.back() != label)
+            shownWhileWaiting.push_back(label);
+        EXPECT_TRUE(form.comstart->isEnabled());
+        EXPECT_FALSE(form.Timer1->isActive());
+    };
+    form.power->setValue(40);
+    form.state.sat = {1, 2, 3, 4};
+    QTest::mouseClick(form.comstart, Qt::LeftButton);
+
+    EXPECT_EQ(shownWhileWaiting, (std::vector<std::string>{"5 s", "4 s", "3 s", "2 s", "1 s"}));
+    ASSERT_EQ(beeps.beeps.size(), 5u);
+    const char* afterChange[] = {"4 s", "3 s", "2 s", "1 s", "0 s"};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(beeps.beeps[i].frequencyHz, 5000u);
+        EXPECT_EQ(beeps.beeps[i].durationMs, 100u);
+        EXPECT_EQ(beeps.beeps[i].label, afterChange[i]);
+    }
+    EXPECT_EQ(form.Label2->text(), "0 s");
+    EXPECT_EQ(form.power->value(), 100);
+    EXPECT_EQ(form.state.sat, (sim::Body{0, -20, 40, -80}));
+    EXPECT_TRUE(form.Timer1->isActive());
+    EXPECT_FALSE(form.comstart->isEnabled());
+}
+
+TEST(Countdown, LaunchErasesTheMoonWhereItIsAndRedrawsTheEarth) {
+    GameWindow window;
+    TForm1& form = window.form;
+    FakeClock clock;
+    BeepRecorder beeps(form);
+    for (int i = 0; i < 700; ++i) form.Timer2->fire();  // the Moon over the top right now
+    // Scribble over the Earth so that only its redraw can restore it.
+    form.pic->canvas().setPixel(275, 275, platform::red);
+    const int left = sim::roundHalfEven(form.state.cx + form.state.moon.x - 10);
+    const int top = sim::roundHalfEven(form.state.cy + form.state.moon.y - 10);
+    QTest::mouseClick(form.comstart, Qt::LeftButton);
+    EXPECT_TRUE(showsPicture(form.pic->surface(), left, top, "fond"));
+    EXPECT_TRUE(showsPicture(form.pic->surface(), 255, 255, "terre"));
+}
+
+TEST(Countdown, EachSecondWaitsForMoreThan1000TicksAcrossAWrap) {
+    GameWindow window;
+    FakeClock clock(0xFFFFFC00u, 1);  // wraps during the first second
+    BeepRecorder beeps(window.form);
+    std::vector<std::uint32_t> beepTimes;
+    beeps.onBeep = [&] { beepTimes.push_back(clock.now()); };
+    QTest::mouseClick(window.form.comstart, Qt::LeftButton);
+    ASSERT_EQ(beepTimes.size(), 5u);
+    std::uint32_t previous = 0xFFFFFC00u;
+    for (const std::uint32_t t : beepTimes) {
+        EXPECT_EQ(t - previous, 1002u);  // the first read that exceeds 1000, plus t0's read
+        previous = t;
+    }
+}
+
+TEST(Countdown, SecondClickRunsANestedCountdownAndTheOuterOneRelaunches) {
+    GameWindow window;
+    TForm1& form = window.form;
+    FakeClock clock;
+    BeepRecorder beeps(form);
+    bool clickedAgain = false;
+    sim::Body midFlight;
+    clock.onRead = [&](int read) {
+        if (read == 150 && !clickedAgain) {
+            clickedAgain = true;
+            QTest::mouseClick(form.comstart, Qt::LeftButton);
+            // The inner countdown has launched: fly a little before the outer one ends.
+            for (int i = 0; i < 20; ++i) form.Timer1->fire();
+            midFlight = form.state.sat;
+        }
+    };
+    QTest::mouseClick(form.comstart, Qt::LeftButton);
+    ASSERT_TRUE(clickedAgain);
+    EXPECT_EQ(beeps.beeps.size(), 10u);
+    EXPECT_NE(midFlight, (sim::Body{0, -20, 40, -80}));
+    EXPECT_EQ(form.state.sat, (sim::Body{0, -20, 40, -80}));
+    EXPECT_TRUE(form.Timer1->isActive());
+    EXPECT_FALSE(form.comstart->isEnabled());
+}
+
+TEST(Countdown, ClosingTheWindowEndsTheProgramOnlyAfterTheLaunch) {
+    GameWindow window;
+    TForm1& form = window.form;
+    FakeClock clock;
+    BeepRecorder beeps(form);
+    clock.onRead = [&](int read) {
+        if (read == 50) form.close();
+    };
+    QTimer::singleShot(0, form.comstart, [&] { form.comstart->click(); });
+    QApplication::exec();
+    EXPECT_EQ(beeps.beeps.size(), 5u);
+    EXPECT_TRUE(form.Timer1->isActive());
+    EXPECT_EQ(form.state.sat, (sim::Body{0, -20, 40, -80}));
+}
+
+TEST(Countdown, RealTimeLastsALittleOverFiveAndAHalfSeconds) {
+    GameWindow window;
+    platform::replaceBeeper([](std::uint32_t, std::uint32_t ms) {
+        QTest::qSleep(static_cast<int>(ms));  // a beep takes its time even when silent
+    });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTest::mouseClick(window.form.comstart, Qt::LeftButton);
+    const qint64 ms = elapsed.elapsed();
+    platform::replaceBeeper({});
+    EXPECT_GE(ms, 5500);
+    EXPECT_LT(ms, 7000);
+}
+
+}  // namespace

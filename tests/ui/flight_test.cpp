@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/ui/game_window.h"
+
+namespace {
+
+// Runs a countdown on the fake clock, so the satellite is flying when it returns.
+void launch(GameWindow& window) {
+    FakeClock clock;
+    BeepRecorder beeps(window.form);
+    QTest::mouseClick(window.form.comstart, Qt::LeftButton);
+    ASSERT_TRUE(window.form.Timer1->isActive());
+}
+
+QPoint tracePixel(const sim::SimState& state) {
+    return {sim::roundHalfEven(state.cx + state.sat.x), sim::roundHalfEven(state.cy + state.sat.y)};
+}
+
+TEST(Flight, EachTickPlotsOnePixelInTheSelectedColour) {
+    GameWindow window;
+    TForm1& form = window.form;
+    launch(window);
+    for (int i = 0; i < 30; ++i) form.Timer1->fire();
+    EXPECT_EQ(window.skyPixel(tracePixel(form.state).x(), tracePixel(form.state).y()),
+              qRgb(255, 255, 255));
+
+    form.colorbox->setSelectedColor(platform::Color(0, 255, 0));
+    form.Timer1->fire();
+    const QPoint green = tracePixel(form.state);
+    EXPECT_EQ(window.skyPixel(green.x(), green.y()), qRgb(0, 255, 0));
+}
+
+TEST(Flight, ASystemColourIsPlottedAsItsCurrentRgb) {
+    GameWindow window;
+    TForm1& form = window.form;
+    launch(window);
+    const platform::Color highlight = platform::Color::system(platform::Color::System::Highlight);
+    form.colorbox->setSelectedColor(highlight);
+    ASSERT_EQ(form.colorbox->selectedColor(), highlight);
+    for (int i = 0; i < 40; ++i) form.Timer1->fire();
+    const QPoint p = tracePixel(form.state);
+    EXPECT_EQ(window.skyPixel(p.x(), p.y()), highlight.rgb());
+}
+
+TEST(Flight, UnsteeredFlightCrashesOnTheEarth) {
+    GameWindow window;
+    TForm1& form = window.form;
+    launch(window);
+    int ticks = 0;
+    while (form.Timer1->isActive() && ticks < 5000) {
+        form.Timer2->fire();
+        form.Timer1->fire();
+        ++ticks;
+    }
+    EXPECT_GE(ticks, 1200);
+    EXPECT_LE(ticks, 1370);
+    EXPECT_TRUE(form.comstart->isEnabled());
+    EXPECT_TRUE(form.crash->isVisible());
+    EXPECT_LT(std::hypot(static_cast<double>(form.state.sat.x), static_cast<double>(form.state.sat.y)),
+              20.0);
+}
+
+TEST(Crash, MarkerCentresOnTheSatellitesPixelWithTiesToEven) {
+    GameWindow window;
+    TForm1& form = window.form;
+    form.state.sat.x = -3.6L;
+    form.state.sat.y = 18.5L;
+    form.crashproc();
+    EXPECT_TRUE(form.crash->isVisible());
+    EXPECT_EQ(form.crash->pos(), QPoint(274, 296));
+    EXPECT_FALSE(form.Timer1->isActive());
+    EXPECT_TRUE(form.comstart->isEnabled());
+}
+
+// The marker is drawn by the paint box into its surface, so the repaint shows as the red
+// fill at the marker's new place and as sky again at its old one.
+TEST(Crash, RepaintsTheMarkersOldAndNewPlaces) {
+    GameWindow window;
+    TForm1& form = window.form;
+    auto& canvas = form.pic->canvas();
+    canvas.setPixel(540, 5, platform::white);  // old place (545, 10) in box coordinates
+    canvas.setPixel(270, 292, platform::white);  // new place's centre
+    form.state.sat.x = -3.6L;
+    form.state.sat.y = 18.5L;
+    form.crashproc();
+    platform::Application::processMessages();
+    EXPECT_EQ(window.skyPixel(540, 5), qRgb(0, 0, 128));
+    EXPECT_EQ(window.skyPixel(271, 293), qRgb(255, 0, 0));
+}
+
+TEST(Crash, LastPixelIsPlottedAndTheMarkerStaysForTheNextFlight) {
+    GameWindow window;
+    TForm1& form = window.form;
+    launch(window);
+    while (form.Timer1->isActive()) form.Timer1->fire();
+    // Until the marker's area is repainted, the crashing tick's pixel shows under it.
+    const QPoint last = tracePixel(form.state);
+    EXPECT_EQ(window.skyPixel(last.x(), last.y()), qRgb(255, 255, 255));
+    const QPoint marker = form.crash->pos();
+
+    launch(window);
+    for (int i = 0; i < 100; ++i) form.Timer1->fire();
+    EXPECT_TRUE(form.crash->isVisible());
+    EXPECT_EQ(form.crash->pos(), marker);
+}
+
+TEST(Crash, AStepThatHitsBothBodiesCrashesOnceInEffect) {
+    GameWindow window;
+    TForm1& form = window.form;
+    form.Timer1->setActive(true);
+    form.comstart->setEnabled(false);
+    form.state.moon = {0, -25, 0, 0};
+    form.state.sat = {0, -19, 0, 0};
+    form.mvtsat();
+    EXPECT_FALSE(form.Timer1->isActive());
+    EXPECT_TRUE(form.comstart->isEnabled());
+    EXPECT_TRUE(form.crash->isVisible());
+}
+
+TEST(Fuel, HundredClicksEmptyTheTankAndTheNextChangesNothing) {
+    GameWindow window;
+    TForm1& form = window.form;
+    for (int i = 0; i < 100; ++i) QTest::mouseClick(form.comright, Qt::LeftButton);
+    EXPECT_EQ(form.power->value(), 0);
+    EXPECT_EQ(form.state.sat.vx, 100);
+    QTest::mouseClick(form.comright, Qt::LeftButton);
+    EXPECT_EQ(form.power->value(), 0);
+    EXPECT_EQ(form.state.sat.vx, 100);
+}
+
+TEST(Fuel, EachArrowChangesTheVelocityByOneUnit) {
+    const struct {
+        const char* button;
+        sim::extended dvx, dvy;
+    } arrows[] = {{"comup", 0, -1}, {"comdown", 0, 1}, {"comleft", -1, 0}, {"comright", 1, 0}};
+    for (const auto& arrow : arrows) {
+        SCOPED_TRACE(arrow.button);
+        GameWindow window;
+        launch(window);
+        const sim::Body before = window.form.state.sat;
+        QTest::mouseClick(window.form.findChild<QWidget*>(arrow.button), Qt::LeftButton);
+        EXPECT_EQ(window.form.state.sat.vx, before.vx + arrow.dvx);
+        EXPECT_EQ(window.form.state.sat.vy, before.vy + arrow.dvy);
+        EXPECT_EQ(window.form.power->value(), 99);
+    }
+}
+
+TEST(Fuel, StartRefillsTheTankAndTheLaunchOverwritesEarlierThrust) {
+    GameWindow window;
+    TForm1& form = window.form;
+    for (int i = 0; i < 30; ++i) QTest::mouseClick(form.comup, Qt::LeftButton);
+    EXPECT_EQ(form.power->value(), 70);
+    launch(window);
+    EXPECT_EQ(form.power->value(), 100);
+    EXPECT_EQ(form.state.sat, (sim::Body{0, -20, 40, -80}));
+}
+
+}  // namespace

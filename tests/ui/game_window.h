@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QTest>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/picture.h"
+#include "platform/system.h"
+#include "ui/vimo1.h"
+
+// The real window, shown on the offscreen platform, with its timers held back so that
+// only the test moves time: the tests fire the timers by hand.
+struct GameWindow {
+    GameWindow() {
+        form.FormCreate();
+        holdTimers();
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        platform::Application::processMessages();
+    }
+
+    void holdTimers() {
+        form.Timer1->setInterval(std::numeric_limits<int>::max());
+        form.Timer2->setInterval(std::numeric_limits<int>::max());
+    }
+
+    // The paint box's surface, as the window shows it.
+    QRgb skyPixel(int x, int y) const { return form.pic->surface().pixel(x, y); }
+
+    TForm1 form;
+};
+
+// Replaces the tick counter: each read advances it by `stepMs`, and runs `onRead` first, so
+// a test can act at chosen moments of a countdown.
+class FakeClock {
+public:
+    explicit FakeClock(std::uint32_t start = 0, std::uint32_t stepMs = 10)
+        : now_(start), step_(stepMs) {
+        platform::replaceTickCounter([this] {
+            ++reads_;
+            if (onRead) onRead(reads_);
+            now_ += step_;
+            return now_;
+        });
+    }
+    ~FakeClock() { platform::replaceTickCounter({}); }
+    FakeClock(const FakeClock&) = delete;
+    FakeClock& operator=(const FakeClock&) = delete;
+
+    std::uint32_t now() const { return now_; }
+    std::function<void(int read)> onRead;
+
+private:
+    std::uint32_t now_;
+    std::uint32_t step_;
+    int reads_ = 0;
+};
+
+struct BeepRecord {
+    std::uint32_t frequencyHz;
+    std::uint32_t durationMs;
+    std::string label;  // the countdown value shown when the beep sounded
+};
+
+// Replaces the beep and records each one with the countdown value shown at the time.
+class BeepRecorder {
+public:
+    explicit BeepRecorder(const TForm1& form) {
+        platform::replaceBeeper([this, &form](std::uint32_t hz, std::uint32_t ms) {
+            beeps.push_back({hz, ms, form.Label2->text().toStdString()});
+            if (onBeep) onBeep();
+        });
+    }
+    ~BeepRecorder() { platform::replaceBeeper({}); }
+    BeepRecorder(const BeepRecorder&) = delete;
+    BeepRecorder& operator=(const BeepRecorder&) = delete;
+
+    std::vector<BeepRecord> beeps;
+    std::function<void()> onBeep;
+};
+
+// Whether the picture appears in the surface with its top-left corner at (x, y).
+inline bool showsPicture(const QImage& surface, int x, int y, const char* name) {
+    const QImage picture = platform::Picture::load(name).image();
+    for (int py = 0; py < picture.height(); ++py)
+        for (int px = 0; px < picture.width(); ++px)
+            if (surface.pixel(x + px, y + py) != picture.pixel(px, py)) return false;
+    return true;
+}

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "tests/ui/game_window.h"
+#include "ui/scene.h"
+
+namespace {
+
+const QRgb kNavy = qRgb(0, 0, 128);
+
+TEST(MoonTick, FirstTickErasesAndDrawsAt265And65) {
+    GameWindow window;
+    // Something under the Moon's tile that only the navy erase can remove.
+    window.form.pic->canvas().setPixel(270, 70, platform::red);
+    window.form.Timer2->fire();
+    EXPECT_TRUE(showsPicture(window.form.pic->surface(), 265, 65, "vimo"));
+    EXPECT_NEAR(static_cast<double>(window.form.state.moon.y), -199.9999375, 1e-9);
+}
+
+TEST(MoonTick, EraseTileCoversTracesUnderTheOldMoon) {
+    GameWindow window;
+    window.form.Timer2->fire();
+    window.form.pic->canvas().setPixel(266, 66, platform::red);
+    // Carry the Moon well away, then check the spot it left is plain sky.
+    for (int i = 0; i < 400; ++i) window.form.Timer2->fire();
+    EXPECT_EQ(window.skyPixel(266, 66), kNavy);
+}
+
+TEST(MoonTick, SpriteCornersRoundTiesToEven) {
+    GameWindow window;
+    const struct {
+        sim::extended x;
+        int left;
+    } cases[] = {{1.5L, 266}, {2.5L, 268}, {-0.5L, 264}};  // 275 + x - 10
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<double>(c.x));
+        scene::drawMoonSprite(window.form.pic->canvas(), window.form.state, c.x, 0);
+        EXPECT_TRUE(showsPicture(window.form.pic->surface(), c.left, 265, "vimo"));
+        scene::eraseMoonSprite(window.form.pic->canvas(), window.form.state, c.x, 0);
+        EXPECT_TRUE(showsPicture(window.form.pic->surface(), c.left, 265, "fond"));
+    }
+}
+
+TEST(MoonTick, TheMoonKeepsItsCourseThroughCountdownAndCrash) {
+    GameWindow window;
+    FakeClock clock;
+    BeepRecorder beeps(window.form);
+    int moonTicks = 0;
+    clock.onRead = [&](int) {
+        window.form.Timer2->fire();
+        ++moonTicks;
+    };
+    QTest::mouseClick(window.form.comstart, Qt::LeftButton);
+    clock.onRead = nullptr;
+    sim::SimState expected;
+    sim::initSimulation(expected, 550, 550);
+    for (int i = 0; i < moonTicks; ++i) sim::stepMoon(expected);
+    EXPECT_GT(moonTicks, 500);
+    EXPECT_EQ(window.form.state.moon, expected.moon);
+
+    while (window.form.Timer1->isActive()) window.form.Timer1->fire();
+    window.form.Timer2->fire();
+    sim::stepMoon(expected);
+    EXPECT_EQ(window.form.state.moon, expected.moon);
+}
+
+}  // namespace

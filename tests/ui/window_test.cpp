@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "tests/ui/game_window.h"
+
+namespace {
+
+TEST(Window, IsAFixedSizeWindowWithTitleIconAndNoMaximise) {
+    GameWindow window;
+    EXPECT_EQ(window.form.size(), QSize(699, 564));
+    EXPECT_EQ(window.form.minimumSize(), window.form.maximumSize());
+    EXPECT_EQ(window.form.windowTitle(), "Orbavel");
+    EXPECT_FALSE(window.form.windowIcon().isNull());
+    const Qt::WindowFlags flags = window.form.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+}
+
+TEST(Window, StartsReadyWithTheMoonMovingAndAFullTank) {
+    GameWindow window;
+    TForm1& form = window.form;
+    EXPECT_TRUE(form.Timer2->isActive());
+    EXPECT_FALSE(form.Timer1->isActive());
+    EXPECT_TRUE(form.comstart->isEnabled());
+    EXPECT_EQ(form.power->value(), 100);
+    EXPECT_EQ(form.power->minimum(), 0);
+    EXPECT_EQ(form.power->maximum(), 100);
+    EXPECT_EQ(form.Label2->text(), "5 s");
+    EXPECT_EQ(form.colorbox->selectedColor(), platform::white);
+    EXPECT_FALSE(form.crash->isVisible());
+    EXPECT_EQ(form.state.cx, 275);
+    EXPECT_EQ(form.state.cy, 275);
+    EXPECT_EQ(form.Timer1->interval(), 1);
+    EXPECT_EQ(form.Timer2->interval(), 1);
+}
+
+TEST(Window, EveryPictureLoadsWithItsSize) {
+    const struct {
+        const char* name;
+        int width, height;
+    } pictures[] = {{"terre", 40, 40}, {"vimo", 20, 20}, {"fond", 20, 20}, {"up", 30, 20},
+                    {"down", 30, 20},  {"left", 20, 30}, {"right", 20, 30}, {"quibo", 46, 45}};
+    for (const auto& picture : pictures) {
+        SCOPED_TRACE(picture.name);
+        const platform::Picture loaded = platform::Picture::load(picture.name);
+        EXPECT_EQ(loaded.width(), picture.width);
+        EXPECT_EQ(loaded.height(), picture.height);
+    }
+}
+
+TEST(Window, ArrowGlyphsAreTheirPicturesWithTheGroundTransparent) {
+    GameWindow window;
+    const std::pair<platform::BitmapButton*, const char*> buttons[] = {
+        {window.form.comup, "up"},
+        {window.form.comdown, "down"},
+        {window.form.comleft, "left"},
+        {window.form.comright, "right"}};
+    for (const auto& [button, name] : buttons) {
+        SCOPED_TRACE(name);
+        const QImage picture = platform::Picture::load(name).image();
+        const QImage& glyph = button->glyph();
+        ASSERT_EQ(glyph.size(), picture.size());
+        const QRgb ground = picture.pixel(0, picture.height() - 1);
+        for (int y = 0; y < glyph.height(); ++y)
+            for (int x = 0; x < glyph.width(); ++x) {
+                const bool isGround = picture.pixel(x, y) == ground;
+                EXPECT_EQ(qAlpha(glyph.pixel(x, y)) == 0, isGround) << x << "," << y;
+            }
+        EXPECT_TRUE(button->text().isEmpty());
+    }
+}
+
+TEST(Window, LogoIsCutToThePictureControlsSize) {
+    GameWindow window;
+    const QImage& shown = window.form.Image1->picture();
+    const QImage logo = platform::Picture::load("quibo").image();
+    ASSERT_EQ(shown.size(), QSize(45, 45));
+    for (int y = 0; y < 45; ++y)
+        for (int x = 0; x < 45; ++x) ASSERT_EQ(shown.pixel(x, y), logo.pixel(x, y));
+    EXPECT_EQ(window.form.Image1->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST(Window, FirstDisplayShowsSkyOutlineEarthAndMoon) {
+    GameWindow window;
+    const QImage shown = window.form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage sky = shown.copy(8, 8, 550, 550);
+    EXPECT_EQ(sky.pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(sky.pixel(549, 549), qRgb(0, 0, 0));
+    EXPECT_EQ(sky.pixel(100, 400), qRgb(0, 0, 128));
+    EXPECT_TRUE(showsPicture(sky, 255, 255, "terre"));
+    EXPECT_TRUE(showsPicture(sky, 265, 65, "vimo"));
+}
+
+}  // namespace

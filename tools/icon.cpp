@@ -1,0 +1,74 @@
+#include <array>
+#include <initializer_list>
+
+#include "earth.h"
+#include "palette.h"
+#include "pictures.h"
+
+namespace {
+
+constexpr double earthX = 19.5, earthY = 19.5, earthRadius = 12.5;
+
+// The colours a small globe can be painted in; black stays the icon's ground.
+constexpr std::array<PaletteIndex, 8> globeColours{navy, blue,  teal,   green,
+                                                   lime, olive, silver, white};
+
+// An ordered dither spreads the shading over neighbouring pixels instead of hard bands.
+constexpr std::array<std::array<double, 4>, 4> bayer{{
+    {0, 8, 2, 10},
+    {12, 4, 14, 6},
+    {3, 11, 1, 9},
+    {15, 7, 13, 5},
+}};
+
+PaletteIndex nearestGlobeColour(Colour colour, int x, int y) {
+    const double nudge = (bayer[y % 4][x % 4] / 16 - 0.5) * 36;
+    colour = colour + Colour{nudge, nudge, nudge};
+    PaletteIndex best = globeColours.front();
+    double bestDistance = 1e30;
+    for (const PaletteIndex index : globeColours) {
+        const Colour candidate = toColour(sixteenColours[index]);
+        const double dr = candidate.red - colour.red, dg = candidate.green - colour.green,
+                     db = candidate.blue - colour.blue;
+        const double distance = dr * dr + dg * dg + db * db;
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = index;
+        }
+    }
+    return best;
+}
+
+bool inDisc(double x, double y, double centreX, double centreY, double radius) {
+    const double dx = x - centreX, dy = y - centreY;
+    return dx * dx + dy * dy < radius * radius;
+}
+
+// A thin lit sliver of a Moon standing behind the Earth, up and to the left of it.
+bool inCrescent(double x, double y) {
+    return inDisc(x, y, 9.5, 9.5, 8) && !inDisc(x, y, 12.5, 12, 7.5);
+}
+
+}  // namespace
+
+IndexedImage drawProgramIcon() {
+    IndexedImage icon(32, 32, black);
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            const double px = x + 0.5, py = y + 0.5;
+            if (const auto normal = sphereNormal(px, py, earthX, earthY, earthRadius)) {
+                icon.at(x, y) = nearestGlobeColour(earthSurface(*normal), x, y);
+            } else if (inCrescent(px, py)) {
+                icon.at(x, y) = yellow;
+            }
+        }
+    }
+    return icon;
+}
+
+Raster<Rgba> iconWithClearGround(const IndexedImage& icon) {
+    return mapPixels(icon, [](std::uint8_t index) {
+        const Rgb rgb = sixteenColours[index];
+        return Rgba{rgb.red, rgb.green, rgb.blue, std::uint8_t(index == black ? 0 : 255)};
+    });
+}

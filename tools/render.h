@@ -1,0 +1,11 @@
+#pragma once
+
+#include <functional>
+
+#include "colour.h"
+#include "image.h"
+
+// Draws a picture by asking for the colour at 4 × 4 points inside each pixel and averaging
+// them, so that round edges come out smooth even at these small sizes.
+RgbImage supersample(int width, int height,
+                     const std::function<Colour(double x, double y)>& colourAt);

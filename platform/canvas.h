@@ -8,6 +8,8 @@
 
 #include "platform/color.h"
 
+class QPainter;
+
 namespace platform {
 
 class Picture;
@@ -36,6 +38,9 @@ public:
     void clearClip() { clip_.reset(); }
 
 private:
+    // Runs one drawing on the surface, clipped, and reports what it touched.
+    void paint(const QRect& area, const std::function<void(QPainter&)>& drawing);
+
     QImage& surface_;
     TouchedHandler touched_;
     std::optional<QRegion> clip_;

@@ -20,7 +20,8 @@ class PaintBox : public QWidget {
 public:
     explicit PaintBox(QWidget* parent = nullptr);
 
-    Canvas& canvas() { return canvas_; }
+    // Usable before the first display too: the surface takes the box's size on first use.
+    Canvas& canvas();
     // Marks a part of the box (box coordinates) as needing the paint handler.
     void invalidate(const QRect& rect);
     // What the window shows there now, for tests and grabs.
@@ -34,7 +35,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fitSurface();
     void repaintScene(const QRegion& region);
+    void drawShapesOver(const QRegion& region);
 
     QImage surface_;
     Canvas canvas_;

@@ -42,6 +42,10 @@ protected:
 
 private:
     void changed();
+    void placementChanged();
+    // Asks each paint box under the shape at `rect` (parent coordinates) to repaint there.
+    void invalidateBoxesUnder(const QRect& rect) const;
+    bool liesOverPaintBox() const;
 
     Kind kind_ = Rectangle;
     QColor brush_ = Qt::white;

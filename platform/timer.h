@@ -24,6 +24,8 @@ public:
     void setInterval(int ms);
     bool isActive() const { return timer_.isActive(); }
     void setActive(bool active);
+    // The interval the timer really runs at: never below kDesktopTickMs.
+    int effectiveInterval() const;
 
     // For tests: delivers one event now, as if the interval had just elapsed; nothing when
     // the timer is off.

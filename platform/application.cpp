@@ -1,0 +1,87 @@
+#include "platform/application.h"
+
+#include <QByteArray>
+#include <QLocale>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+namespace platform {
+
+namespace {
+
+// The program's name for the one line printed when there is no display. A plain pointer
+// because the message handler below cannot capture anything.
+const char* gProgramName = "";
+
+[[noreturn]] void exitForNoDisplay() {
+    std::fprintf(stderr,
+                 "%s: cannot open the display; set DISPLAY or run under a desktop session\n",
+                 gProgramName);
+    std::_Exit(1);
+}
+
+// Qt's platform plugins report a missing display with several warnings and then a fatal
+// message that aborts with a core dump; a user only needs to read one line.
+void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type == QtFatalMsg) exitForNoDisplay();
+}
+
+// The default platform on this desktop is xcb, which needs an X or Wayland session; an
+// explicit choice such as offscreen needs none.
+bool desktopSessionMissing() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool needsSession = platform.isEmpty() || platform == "xcb";
+    return needsSession && qEnvironmentVariableIsEmpty("DISPLAY") &&
+           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// Errors escaping an event handler get the desktop's default report: one line, and the
+// program goes on with the next event.
+class ReportingApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(applicationDisplayName()), error.what());
+            return false;
+        }
+    }
+};
+
+}  // namespace
+
+Application::Application(int& argc, char** argv, const AppIdentity& identity) {
+    gProgramName = identity.name;
+    if (desktopSessionMissing()) exitForNoDisplay();
+
+    const QtMessageHandler previous = qInstallMessageHandler(startupMessageHandler);
+    qt_ = std::make_unique<ReportingApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+
+    QCoreApplication::setApplicationName(QString::fromUtf8(identity.name));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(identity.version));
+    QLocale::setDefault(QLocale(QString::fromUtf8(identity.language)));
+}
+
+Application::~Application() = default;
+
+void Application::setTitle(const std::string& title) {
+    QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
+}
+
+int Application::run() {
+    if (!mainForm_) return 0;
+    mainForm_->show();
+    return QApplication::exec();
+}
+
+void Application::processMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents();
+}
+
+}  // namespace platform

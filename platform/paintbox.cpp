@@ -1,0 +1,84 @@
+#include "platform/paintbox.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScopeGuard>
+
+#include "platform/shape.h"
+
+namespace platform {
+
+PaintBox::PaintBox(QWidget* parent)
+    : QWidget(parent), canvas_(surface_, [this](const QRect& rect) {
+          // Inside the paint handler the surface is copied to the screen right afterwards.
+          if (!inPaintHandler_) update(rect);
+      }) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+Canvas& PaintBox::canvas() {
+    fitSurface();
+    return canvas_;
+}
+
+void PaintBox::invalidate(const QRect& rect) {
+    const QRect inside = rect & this->rect();
+    if (inside.isEmpty()) return;
+    needsScene_ += inside;
+    update(inside);
+}
+
+void PaintBox::paintEvent(QPaintEvent* event) {
+    fitSurface();
+    const QRegion scene = event->region() & needsScene_;
+    if (!scene.isEmpty()) repaintScene(scene);
+    QPainter painter(this);
+    painter.drawImage(event->rect(), surface_, event->rect());
+}
+
+void PaintBox::resizeEvent(QResizeEvent* event) {
+    fitSurface();
+    QWidget::resizeEvent(event);
+}
+
+void PaintBox::fitSurface() {
+    if (surface_.size() == size()) return;
+    QImage fitted(size(), QImage::Format_RGB32);
+    fitted.fill(palette().color(backgroundRole()));
+    surface_ = fitted;
+    needsScene_ = rect();
+}
+
+void PaintBox::repaintScene(const QRegion& region) {
+    needsScene_ -= region;
+    {
+        canvas_.setClip(region);
+        inPaintHandler_ = true;
+        const auto done = qScopeGuard([this] {
+            inPaintHandler_ = false;
+            canvas_.clearClip();
+        });
+        emit paint();
+    }
+    drawShapesOver(region);
+}
+
+void PaintBox::drawShapesOver(const QRegion& region) {
+    if (!parentWidget()) return;
+    const QObjectList& siblings = parentWidget()->children();
+    QPainter painter(&surface_);
+    painter.setClipRegion(region);
+    // Children are listed bottom to top, so the shapes above the box come after it.
+    for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
+        const auto* shape = qobject_cast<const Shape*>(siblings[i]);
+        if (!shape || !shape->isVisibleTo(parentWidget())) continue;
+        const QRect place = shape->geometry().translated(-pos());
+        if (!region.intersects(place)) continue;
+        painter.save();
+        painter.translate(place.topLeft());
+        shape->drawOn(painter);
+        painter.restore();
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#include "platform/picture.h"
+
+#include <QString>
+#include <string>
+#include <unordered_map>
+
+namespace platform {
+
+PictureNotFound::PictureNotFound(std::string_view name)
+    : std::runtime_error("picture \"" + std::string(name) +
+                         "\" is not in the program's resources") {}
+
+Picture Picture::load(std::string_view name) {
+    // The scene loads its pictures by name on every draw, some sixty times a second, so
+    // each is decoded once.
+    static std::unordered_map<std::string, QImage> decoded;
+    const std::string key(name);
+    auto found = decoded.find(key);
+    if (found == decoded.end()) {
+        const QImage image(QStringLiteral(":/pictures/") + QString::fromStdString(key));
+        if (image.isNull()) throw PictureNotFound(name);
+        found = decoded.emplace(key, image.convertToFormat(QImage::Format_RGB32)).first;
+    }
+    return Picture(found->second);
+}
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Packs the build with cpack into a fresh folder, unpacks the Debian package and checks its
+# name, control fields and files.
+set -euo pipefail
+build_dir=$1 app_id=$2 version=$3
+shift 3
+sizes=("$@")
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+command -v dpkg-deb >/dev/null || fail "dpkg-deb is missing: install the dpkg package"
+command -v dpkg-shlibdeps >/dev/null || fail "dpkg-shlibdeps is missing: install the dpkg-dev package"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/orbavel-package.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+(cd "$build_dir" && cpack -G DEB -B "$work/out") >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+
+arch=$(dpkg --print-architecture)
+package=$work/out/orbavel_${version}_${arch}.deb
+[ -f "$package" ] || fail "no $(basename "$package") in: $(ls "$work/out")"
+
+field() { dpkg-deb --field "$package" "$1"; }
+[ "$(field Package)" = orbavel ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
+[ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ -n "$(field Description)" ] || fail "no Description"
+depends=$(field Depends)
+for library in libqt6widgets6 libasound2; do
+    [[ "$depends" == *"$library"* ]] || fail "Depends lacks $library: $depends"
+done
+
+expected=(usr/bin/orbavel "usr/share/applications/$app_id.desktop"
+    "usr/share/metainfo/$app_id.metainfo.xml")
+for size in "${sizes[@]}"; do
+    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/orbavel.png")
+done
+
+dpkg-deb --extract "$package" "$work/root"
+[ -x "$work/root/usr/bin/orbavel" ] || fail "usr/bin/orbavel is missing or not executable"
+unexpected=$(comm -3 <(printf '%s\n' "${expected[@]}" | sort) \
+    <(cd "$work/root" && find . -type f -printf '%P\n' | sort))
+[ -z "$unexpected" ] || fail "the package's files differ from the expected ones (left: missing, right: extra):
+$unexpected"

@@ -15,9 +15,10 @@ fail() {
 
 root=$(mktemp -d "${TMPDIR:-/tmp}/orbavel-install.XXXXXX")
 trap 'rm -rf "$root"' EXIT
-DESTDIR=$root cmake --install "$build_dir" --prefix /usr >"$root.log" 2>&1 ||
-    { cat "$root.log" >&2; rm -f "$root.log"; fail "cmake --install failed"; }
-rm -f "$root.log"
+if ! output=$(DESTDIR=$root cmake --install "$build_dir" --prefix /usr 2>&1); then
+    echo "$output" >&2
+    fail "cmake --install failed"
+fi
 
 share=$root/usr/share
 desktop_entry=$share/applications/$app_id.desktop

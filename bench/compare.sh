@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# The game's costs against the cheapest Qt program that does the same at rest
+# (orbavel_baseline), both on a private Xvfb with a null sound device:
+#   - start-up: from starting the program to its first frame on the X server (first_frame);
+#   - CPU over 20 s at rest (the Moon moving), from utime + stime in /proc/<pid>/stat;
+#   - CPU over the 30 s after a click on Start (countdown and flight; the baseline just runs);
+#   - peak resident memory, VmHWM in /proc/<pid>/status at the end of the run.
+# Medians of RUNS runs (5 unless set), then the ratio game / baseline.
+#
+#   bench/compare.sh [build-dir]      (default: build-bench at the top of the tree)
+set -euo pipefail
+
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$top/build-bench}
+runs=${RUNS:-5}
+settle_s=2
+idle_s=20
+flight_s=30
+start_x=629 # the centre of Start, in the window's client coordinates
+start_y=48
+
+[[ -f $build/CMakeCache.txt ]] || cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target orbavel orbavel_baseline first_frame >/dev/null
+game=$build/app/orbavel
+baseline=$build/bench/orbavel_baseline
+first_frame=$build/bench/first_frame
+
+work=$(mktemp -d)
+xvfb_pid=
+program_pid=
+cleanup() {
+    [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# The countdown beeps; no sound hardware is needed for that.
+printf 'pcm.!default { type null }\n' >"$work/asound.conf"
+export ALSA_CONFIG_PATH=$work/asound.conf
+
+# Xvfb picks a free display number itself and writes it to the descriptor it is given.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
+[[ -s $work/display ]] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(cat "$work/display")
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+ticks_per_s=$(getconf CLK_TCK)
+
+# utime + stime of the whole process, in clock ticks; the fields after the command name.
+cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
+
+cpu_percent() { awk -v t="$1" -v s="$2" -v hz="$ticks_per_s" 'BEGIN { printf "%.2f", 100 * t / hz / s }'; }
+
+peak_rss_mib() { awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
+
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# One run: rest, then the click on Start (the game only), then the flight.
+# Prints: idle CPU %, flight CPU %, peak RSS MiB.
+measure_run() {
+    local program=$1 clicks=$2 window c0 c1 c2
+    "$program" 2>>"$work/programs.log" &
+    program_pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" | head -n 1)
+    sleep "$settle_s"
+    c0=$(cpu_ticks "$program_pid")
+    sleep "$idle_s"
+    c1=$(cpu_ticks "$program_pid")
+    [[ $clicks == yes ]] && xdotool mousemove --window "$window" "$start_x" "$start_y" click 1
+    sleep "$flight_s"
+    c2=$(cpu_ticks "$program_pid")
+    echo "$(cpu_percent $((c1 - c0)) "$idle_s") $(cpu_percent $((c2 - c1)) "$flight_s")" \
+        "$(peak_rss_mib "$program_pid")"
+    kill "$program_pid"
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=
+}
+
+declare -A startup idle flight rss
+for name in game baseline; do startup[$name]= idle[$name]= flight[$name]= rss[$name]=; done
+program_of() { [[ $1 == game ]] && echo "$game" || echo "$baseline"; }
+
+echo "Start-up: $runs runs each after one warm-up, alternating." >&2
+for name in game baseline; do "$first_frame" "$(program_of $name)" >/dev/null; done
+for run in $(seq "$runs"); do
+    for name in game baseline; do
+        startup[$name]+=" $("$first_frame" "$(program_of $name)")"
+    done
+done
+
+echo "CPU and memory: $runs runs each of ${settle_s} + ${idle_s} + ${flight_s} s." >&2
+for run in $(seq "$runs"); do
+    for name in game baseline; do
+        clicks=no
+        [[ $name == game ]] && clicks=yes
+        read -r i f m < <(measure_run "$(program_of $name)" "$clicks")
+        idle[$name]+=" $i" flight[$name]+=" $f" rss[$name]+=" $m"
+        echo "  run $run $name: idle ${i}%, flight ${f}%, peak ${m} MiB" >&2
+    done
+done
+
+row() {
+    local label=$1 unit=$2 goal=$3 g b
+    shift 3
+    g=$(median ${1})
+    b=$(median ${2})
+    awk -v l="$label" -v u="$unit" -v g="$g" -v b="$b" -v goal="$goal" 'BEGIN {
+        r = g / b
+        verdict = goal == "-" ? "" : (r <= goal ? "meets" : "misses")
+        printf "%-28s %10s %-4s %10s %-4s %6.2f   %s %s\n", l, g, u, b, u, r,
+            goal == "-" ? "" : "goal <= " goal, verdict
+    }'
+}
+
+echo
+printf '%-28s %15s %15s %6s\n' "median of $runs" game baseline ratio
+row "start-up to first frame" ms 1.3 "${startup[game]}" "${startup[baseline]}"
+row "CPU at rest (${idle_s} s)" "%" 1.5 "${idle[game]}" "${idle[baseline]}"
+row "CPU, Start + ${flight_s} s" "%" - "${flight[game]}" "${flight[baseline]}"
+row "peak resident memory" MiB 1.2 "${rss[game]}" "${rss[baseline]}"
+echo "(CPU in per cent of one core; display $DISPLAY, $(nproc) cores)"

@@ -6,6 +6,21 @@
 #include <QScreen>
 
 namespace platform {
+namespace {
+
+// Layouts are drawn at 96 dots per inch, where an 8-point font is 11 pixels high. Fixing
+// each font's size in pixels keeps captions fitting their fixed boxes whatever the screen's
+// resolution.
+constexpr qreal kLayoutDotsPerInch = 96;
+
+void fixFontInPixels(QWidget* widget) {
+    QFont font = widget->font();
+    if (font.pixelSize() > 0) return;
+    font.setPixelSize(qRound(font.pointSizeF() * kLayoutDotsPerInch / 72));
+    widget->setFont(font);
+}
+
+}  // namespace
 
 Form::Form(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -17,15 +32,26 @@ Form::Form(QWidget* parent)
     setAutoFillBackground(true);
 }
 
+void Form::setVisible(bool visible) {
+    // The stored layout has sized the window by now. Fixing the size before the window
+    // exists hands it to the desktop with the window rather than as a later change.
+    if (visible && !shownBefore_) {
+        fixFontInPixels(this);
+        for (QWidget* child : findChildren<QWidget*>())
+            if (child->testAttribute(Qt::WA_SetFont)) fixFontInPixels(child);
+        setFixedSize(size());
+    }
+    QWidget::setVisible(visible);
+}
+
 void Form::showEvent(QShowEvent* event) {
-    // The stored layout has sized the window by now; from here on the user cannot resize it.
+    // Centred once, with its frame, which the desktop knows only now that the window exists.
     if (!shownBefore_ && !event->spontaneous()) {
         shownBefore_ = true;
-        setFixedSize(size());
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect placed = geometry();
-            placed.moveCenter(screen->availableGeometry().center());
-            move(placed.topLeft());
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
         }
     }
     QWidget::showEvent(event);

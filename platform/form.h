@@ -14,6 +14,8 @@ class Form : public QWidget {
 public:
     explicit Form(QWidget* parent = nullptr);
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -52,7 +52,9 @@ TEST(Layout, EveryControlHasItsKindPlaceCaptionAndFont) {
         EXPECT_STREQ(widget->metaObject()->className(), row.className);
         const QRect place(widget->mapTo(&window.form, QPoint(0, 0)), widget->size());
         EXPECT_EQ(place, row.place);
-        if (row.caption) EXPECT_EQ(captionOf(widget), QString::fromUtf8(row.caption));
+        if (row.caption) {
+            EXPECT_EQ(captionOf(widget), QString::fromUtf8(row.caption));
+        }
         EXPECT_EQ(widget->font().pixelSize(), row.fontPixels);
         EXPECT_EQ(widget->font().bold(), row.bold);
     }

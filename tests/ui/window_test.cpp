@@ -30,6 +30,10 @@ TEST(Window, StartsReadyWithTheMoonMovingAndAFullTank) {
     EXPECT_FALSE(form.crash->isVisible());
     EXPECT_EQ(form.state.cx, 275);
     EXPECT_EQ(form.state.cy, 275);
+}
+
+TEST(Window, BothTimersAskForOneMillisecond) {
+    TForm1 form;
     EXPECT_EQ(form.Timer1->interval(), 1);
     EXPECT_EQ(form.Timer2->interval(), 1);
 }

@@ -47,7 +47,7 @@ public:
             return QApplication::notify(receiver, event);
         } catch (const std::exception& error) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(applicationDisplayName()), error.what());
-            return false;
+            return true;  // reported: the event is done with
         }
     }
 };

@@ -1,25 +1,47 @@
 #include "platform/canvas.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/picture.h"
 
 namespace platform {
 
+namespace {
+
+// Far beyond any surface, and far from int's limits, so that rectangle arithmetic cannot
+// overflow whatever a caller passes.
+int withinReach(int coordinate) {
+    constexpr int kFar = 1 << 24;
+    return std::clamp(coordinate, -kFar, kFar);
+}
+
+}  // namespace
+
 Canvas::Canvas(QImage& surface, TouchedHandler touched)
     : surface_(surface), touched_(std::move(touched)) {}
 
 void Canvas::rectangle(int left, int top, int right, int bottom) {
+    left = withinReach(left);
+    top = withinReach(top);
+    right = withinReach(right);
+    bottom = withinReach(bottom);
+    if (right <= left || bottom <= top) return;
     const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
-    if (area.isEmpty()) return;
     paint(area, [&](QPainter& painter) {
         painter.fillRect(area, brush_.toQColor());
-        painter.setPen(QPen(Qt::black, 0));
-        painter.drawRect(area.adjusted(0, 0, -1, -1));
+        // Edge by edge: a stroked outline of an area partly off the surface may land a pixel
+        // away from its edge.
+        painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), Qt::black);
+        painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), Qt::black);
+        painter.fillRect(QRect(area.left(), area.top(), 1, area.height()), Qt::black);
+        painter.fillRect(QRect(area.right(), area.top(), 1, area.height()), Qt::black);
     });
 }
 
 void Canvas::draw(int x, int y, const Picture& picture) {
+    x = withinReach(x);
+    y = withinReach(y);
     paint(QRect(QPoint(x, y), picture.image().size()), [&](QPainter& painter) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(x, y, picture.image());

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 namespace platform {
+
 namespace {
 
 // Layouts are drawn at 96 dots per inch, where an 8-point font is 11 pixels high. Fixing
@@ -37,8 +38,9 @@ void Form::setVisible(bool visible) {
     // exists hands it to the desktop with the window rather than as a later change.
     if (visible && !shownBefore_) {
         fixFontInPixels(this);
-        for (QWidget* child : findChildren<QWidget*>())
+        for (QWidget* child : findChildren<QWidget*>()) {
             if (child->testAttribute(Qt::WA_SetFont)) fixFontInPixels(child);
+        }
         setFixedSize(size());
     }
     QWidget::setVisible(visible);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+#include <ostream>
+
+#include "platform/application.h"
+
+// Lets pending repaints, timers and posted events run, as the event loop would.
+inline void settle() {
+    platform::Application::processMessages();
+    platform::Application::processMessages();
+}
+
+// The pixels that differ between two pictures of the same size.
+inline QRegion changedPixels(const QImage& before, const QImage& after) {
+    QRegion changed;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y)) changed += QRect(x, y, 1, 1);
+        }
+    }
+    return changed;
+}
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QRegion& region, std::ostream* out) {
+    *out << "{";
+    for (const QRect& r : region)
+        *out << " " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    *out << " }";
+}
+inline void PrintTo(const QRect& r, std::ostream* out) {
+    *out << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
+QT_END_NAMESPACE

@@ -1,0 +1,110 @@
+// Runs one scenario of the desktop layer in a process of its own and reports on stdout;
+// the platform tests start it with the environment each scenario needs.
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "platform/application.h"
+#include "platform/form.h"
+#include "platform/system.h"
+
+namespace {
+
+using platform::Application;
+
+constexpr platform::AppIdentity kIdentity{"probe", "1.2.3.4", "fr_FR"};
+
+class ProbeForm : public platform::Form {
+public:
+    void FormCreate() { resize(200, 100); }
+};
+
+void report(const char* line) {
+    std::puts(line);
+    std::fflush(stdout);
+}
+
+// Ends a scenario that would otherwise never end.
+void startWatchdog() {
+    QTimer::singleShot(10000, [] {
+        report("watchdog");
+        std::_Exit(2);
+    });
+}
+
+// The window is closed while a handler spins on processMessages, as the game's countdown
+// does; the program must end, but only once that handler has finished.
+int closeDuringBusyHandler(Application& app) {
+    ProbeForm& form = app.createForm<ProbeForm>();
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(20, &form, [&] {
+            form.close();
+            closed = true;
+            report("closed");
+        });
+        while (!closed) Application::processMessages();
+        for (int i = 0; i < 1000; ++i) Application::processMessages();
+        report("handler done");
+    });
+    startWatchdog();
+    const int status = app.run();
+    report("event loop ended");
+    return status;
+}
+
+int throwFromHandlers(Application& app) {
+    ProbeForm& form = app.createForm<ProbeForm>();
+    auto* button = new QPushButton("x", &form);
+    QObject::connect(button, &QPushButton::clicked,
+                     [] { throw std::runtime_error("boom from a click"); });
+    QTimer::singleShot(0, [&] {
+        QTest::mouseClick(button, Qt::LeftButton);
+        report("carried on after the click");
+        QTimer::singleShot(0, [] { throw std::runtime_error("boom from a timer"); });
+        QTimer::singleShot(10, &form, [&] {
+            report("carried on after the timer");
+            form.close();
+        });
+    });
+    startWatchdog();
+    return app.run();
+}
+
+int beep(std::uint32_t frequency, std::uint32_t ms) {
+    const auto start = std::chrono::steady_clock::now();
+    platform::Beep(frequency, ms);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    std::printf("%lld\n",
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string scenario = argc > 1 ? argv[1] : "";
+    if (scenario == "beep" && argc == 4) {
+        return beep(std::stoul(argv[2]), std::stoul(argv[3]));
+    }
+    Application app(argc, argv, kIdentity);
+    app.setTitle("Probe");
+    if (scenario == "start") {
+        report("started");
+        return 0;
+    }
+    if (scenario == "busy-close") return closeDuringBusyHandler(app);
+    if (scenario == "throw") return throwFromHandlers(app);
+    if (scenario == "open" && argc == 3) {
+        report(platform::shellOpen(argv[2]) ? "opened" : "not opened");
+        return 0;
+    }
+    std::fprintf(stderr, "usage: platform_probe start|busy-close|throw|open URL|beep HZ MS\n");
+    return 64;
+}

@@ -11,7 +11,7 @@ case "$mode" in
 esac
 
 build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-    libasound2-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+    libasound2-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation)
 test_packages=(xvfb xdotool x11-utils xdg-utils sox alsa-utils desktop-file-utils appstream
     dpkg-dev file)
 

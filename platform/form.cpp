@@ -31,6 +31,10 @@ Form::Form(QWidget* parent)
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
     setPalette(buttonFace);
     setAutoFillBackground(true);
+    // Layouts name the desktop font of the system this game comes from; these share its
+    // look and come closest to its widths, so captions fit their boxes.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
 }
 
 void Form::setVisible(bool visible) {

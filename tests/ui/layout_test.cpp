@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "tests/ui/game_window.h"
 
 namespace {
@@ -14,6 +16,7 @@ struct ControlRow {
     const char* caption;
     int fontPixels;
     bool bold;
+    bool fitsText = false;  // a label that may grow about its centre to fit its caption
 };
 
 // Panel1 stands at (568, 8): the controls inside it are given here in window coordinates.
@@ -21,7 +24,7 @@ const ControlRow kControls[] = {
     {"pic", "platform::PaintBox", {8, 8, 550, 550}, nullptr, 11, false},
     {"Image1", "platform::Image", {648, 512, 45, 45}, nullptr, 11, false},
     {"crash", "platform::Shape", {545, 10, 10, 10}, nullptr, 11, false},
-    {"Label3", "platform::Label", {590, 329, 73, 13}, "Couleur d'orbite", 11, false},
+    {"Label3", "platform::Label", {590, 329, 73, 13}, "Couleur d'orbite", 11, false, true},
     {"Panel1", "platform::Panel", {568, 8, 121, 290}, nullptr, 11, false},
     {"colorbox", "platform::ColorBox", {568, 354, 120, 22}, nullptr, 11, false},
     {"comcls", "QPushButton", {584, 383, 92, 27}, "Effacer orbites", 11, false},
@@ -30,7 +33,7 @@ const ControlRow kControls[] = {
     {"comstart", "QPushButton", {613, 40, 33, 17}, "Start", 11, true},
     {"comright", "platform::BitmapButton", {646, 32, 25, 33}, "", 11, false},
     {"comdown", "platform::BitmapButton", {613, 56, 33, 25}, "", 11, false},
-    {"Label1", "platform::Label", {608, 96, 46, 13}, "Carburant", 11, false},
+    {"Label1", "platform::Label", {608, 96, 46, 13}, "Carburant", 11, false, true},
     {"power", "QProgressBar", {583, 112, 97, 9}, nullptr, 11, false},
     {"Label4", "platform::Label", {595, 173, 71, 57}, "Compte à rebours:", 16, true},
     {"Shape1", "platform::Shape", {608, 243, 45, 27}, nullptr, 11, false},
@@ -51,7 +54,14 @@ TEST(Layout, EveryControlHasItsKindPlaceCaptionAndFont) {
         ASSERT_NE(widget, nullptr);
         EXPECT_STREQ(widget->metaObject()->className(), row.className);
         const QRect place(widget->mapTo(&window.form, QPoint(0, 0)), widget->size());
-        EXPECT_EQ(place, row.place);
+        if (row.fitsText) {
+            EXPECT_LE(std::abs(place.center().x() - row.place.center().x()), 1);
+            EXPECT_EQ(place.top(), row.place.top());
+            EXPECT_GE(place.width(), row.place.width());
+            EXPECT_GE(place.width(), widget->fontMetrics().horizontalAdvance(captionOf(widget)));
+        } else {
+            EXPECT_EQ(place, row.place);
+        }
         if (row.caption) {
             EXPECT_EQ(captionOf(widget), QString::fromUtf8(row.caption));
         }

@@ -45,7 +45,10 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work
 xvfb_pid=$!
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
 [[ -s $work/display ]] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(cat "$work/display")
+display=$(cat "$work/display")
+export DISPLAY=:$display
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
@@ -58,7 +61,8 @@ cpu_percent() { awk -v t="$1" -v s="$2" -v hz="$ticks_per_s" 'BEGIN { printf "%.
 
 peak_rss_mib() { awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 
-median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# Of the numbers in one space-separated string.
+median() { tr ' ' '\n' <<<"$1" | sed '/^$/d' | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 # One run: rest, then the click on Start (the game only), then the flight.
 # Prints: idle CPU %, flight CPU %, peak RSS MiB.
@@ -82,7 +86,7 @@ measure_run() {
 }
 
 declare -A startup idle flight rss
-for name in game baseline; do startup[$name]= idle[$name]= flight[$name]= rss[$name]=; done
+for name in game baseline; do startup[$name]='' idle[$name]='' flight[$name]='' rss[$name]=''; done
 program_of() { [[ $1 == game ]] && echo "$game" || echo "$baseline"; }
 
 echo "Start-up: $runs runs each after one warm-up, alternating." >&2
@@ -107,8 +111,8 @@ done
 row() {
     local label=$1 unit=$2 goal=$3 g b
     shift 3
-    g=$(median ${1})
-    b=$(median ${2})
+    g=$(median "$1")
+    b=$(median "$2")
     awk -v l="$label" -v u="$unit" -v g="$g" -v b="$b" -v goal="$goal" 'BEGIN {
         r = g / b
         verdict = goal == "-" ? "" : (r <= goal ? "meets" : "misses")

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <QPaintEvent>
+
+#include "tests/ui/game_window.h"
+
+namespace {
+
+constexpr int kMoonTile = 20;
+
+// Collects the regions of the paint events that reach the paint box.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* box) { box->installEventFilter(this); }
+
+    // What the box repainted while the pending events were handled.
+    QRegion repaintedByPendingEvents() {
+        painted_ = QRegion();
+        platform::Application::processMessages();
+        return painted_;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted_ += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion painted_;
+};
+
+QRect moonTile(const sim::SimState& state) {
+    return QRect(sim::roundHalfEven(state.cx + state.moon.x - kMoonTile / 2),
+                 sim::roundHalfEven(state.cy + state.moon.y - kMoonTile / 2), kMoonTile, kMoonTile);
+}
+
+QRect tracePixel(const sim::SimState& state) {
+    return QRect(sim::roundHalfEven(state.cx + state.sat.x),
+                 sim::roundHalfEven(state.cy + state.sat.y), 1, 1);
+}
+
+// Enough ticks for the tile to move on by several pixels, so that its old and new places
+// overlap in every way they can.
+TEST(TickRepaint, MoonTickRepaintsOnlyItsOldAndNewTiles) {
+    GameWindow window;
+    PaintRecorder recorder(window.form.pic);
+    for (int tick = 0; tick < 100; ++tick) {
+        SCOPED_TRACE(tick);
+        const QRect old = moonTile(window.form.state);
+        window.form.Timer2->fire();
+        EXPECT_EQ(recorder.repaintedByPendingEvents(),
+                  QRegion(old) + QRegion(moonTile(window.form.state)));
+    }
+}
+
+TEST(TickRepaint, SatelliteTickRepaintsOnlyItsTracePixel) {
+    GameWindow window;
+    PaintRecorder recorder(window.form.pic);
+    sim::launchSatellite(window.form.state);
+    window.form.Timer1->setActive(true);
+    for (int tick = 0; tick < 200; ++tick) {
+        SCOPED_TRACE(tick);
+        window.form.Timer1->fire();
+        ASSERT_TRUE(window.form.Timer1->isActive()) << "the flight ended early";
+        EXPECT_EQ(recorder.repaintedByPendingEvents(), QRegion(tracePixel(window.form.state)));
+    }
+}
+
+}  // namespace

@@ -42,6 +42,10 @@ struct RectangleCase {
     }
 };
 
+void PrintTo(const RectangleCase& c, std::ostream* out) {
+    *out << c.left << "," << c.top << " to " << c.right << "," << c.bottom;
+}
+
 class CanvasRectangleTest : public CanvasTest,
                             public ::testing::WithParamInterface<RectangleCase> {};
 

@@ -100,3 +100,32 @@ TEST_F(FormTest, StandsOnTheButtonFaceColour) {
 }
 
 }  // namespace
+
+namespace {
+
+// Layouts are measured at 96 dots per inch; captions must fit their fixed boxes on any
+// screen.
+TEST(Form, FontsGivenInPointsAreFixedInPixelsAtNinetySixDotsPerInch) {
+    platform::Form form;
+    QFont eightPoint = form.font();
+    eightPoint.setPointSize(8);
+    form.setFont(eightPoint);
+    auto* inherits = new QPushButton("a", &form);
+    auto* ownPoints = new QPushButton("b", &form);
+    QFont twelvePoint = eightPoint;
+    twelvePoint.setPointSize(12);
+    ownPoints->setFont(twelvePoint);
+    auto* ownPixels = new QPushButton("c", &form);
+    QFont sixteenPixels = eightPoint;
+    sixteenPixels.setPixelSize(16);
+    ownPixels->setFont(sixteenPixels);
+
+    form.show();
+
+    EXPECT_EQ(form.font().pixelSize(), 11);
+    EXPECT_EQ(inherits->font().pixelSize(), 11);
+    EXPECT_EQ(ownPoints->font().pixelSize(), 16);
+    EXPECT_EQ(ownPixels->font().pixelSize(), 16);
+}
+
+}  // namespace

@@ -109,6 +109,8 @@ struct PlacementCase {
     QRegion repainted;  // host coordinates
 };
 
+void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.name; }
+
 class ShapePlacementTest : public PaintBoxTest,
                            public ::testing::WithParamInterface<PlacementCase> {};
 

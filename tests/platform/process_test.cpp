@@ -81,7 +81,11 @@ TEST(Application, ClosingTheWindowDuringABusyHandlerEndsTheLoopOnlyAfterTheHandl
 }
 
 TEST(Application, ErrorsEscapingHandlersAreReportedInOneLineAndTheProgramCarriesOn) {
-    const ProbeResult run = runProbe({"throw"});
+    // Qt's widget code is built without exceptions, so the frames an escaping error skips
+    // never free their locals: a leak report there would be about Qt, not about the report.
+    QProcessEnvironment env = offscreenEnvironment();
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    const ProbeResult run = runProbe({"throw"}, env);
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.status, QProcess::NormalExit);
     EXPECT_EQ(run.exitCode, 0);

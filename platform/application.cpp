@@ -55,7 +55,7 @@ public:
 }  // namespace
 
 Application::Application(int& argc, char** argv, const AppIdentity& identity) {
-    gProgramName = identity.name;
+    gProgramName = identity.name ? identity.name : "";
     if (desktopSessionMissing()) exitForNoDisplay();
 
     const QtMessageHandler previous = qInstallMessageHandler(startupMessageHandler);

@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <chrono>
+#include <utility>
 
 #include "platform/application.h"
 #include "sim/simulation.h"
@@ -11,72 +13,89 @@
 
 namespace {
 
-// Handled outside the timed part, so the dirty region never grows beyond one tick's.
-void showTouchedUntimed(benchmark::State& bench) {
-    bench.PauseTiming();
-    platform::Application::processMessages();
-    bench.ResumeTiming();
+// The ticks take microseconds, less than the benchmark library's own pause and resume, so
+// the timed part is clocked by hand and everything around it stays out of the figure.
+template <class Work>
+double secondsOf(Work&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
+
+void showTouched() { platform::Application::processMessages(); }
 
 void launch(TForm1& form) {
     sim::launchSatellite(form.state);
     form.Timer1->setActive(true);
 }
 
-void relaunchAfterCrash(benchmark::State& bench, TForm1& form) {
-    if (form.Timer1->isActive()) return;
-    bench.PauseTiming();
-    launch(form);
-    bench.ResumeTiming();
+// A crash is one tick of a flight like any other; only the relaunch after it is untimed.
+void relaunchAfterCrash(TForm1& form) {
+    if (!form.Timer1->isActive()) launch(form);
 }
 
 void moonTick(benchmark::State& bench, TForm1& form) {
     for (auto _ : bench) {
-        form.mvtvimo();
-        showTouchedUntimed(bench);
+        bench.SetIterationTime(secondsOf([&] { form.mvtvimo(); }));
+        showTouched();
     }
-    bench.SetItemsProcessed(bench.iterations());
+}
+
+void moonTickRepaint(benchmark::State& bench, TForm1& form) {
+    for (auto _ : bench) {
+        form.mvtvimo();
+        bench.SetIterationTime(secondsOf(showTouched));
+    }
 }
 
 void moonTickShown(benchmark::State& bench, TForm1& form) {
-    for (auto _ : bench) {
-        form.mvtvimo();
-        platform::Application::processMessages();
-    }
-    bench.SetItemsProcessed(bench.iterations());
+    for (auto _ : bench)
+        bench.SetIterationTime(secondsOf([&] {
+            form.mvtvimo();
+            showTouched();
+        }));
 }
 
-// A crash is one tick of a flight like any other; only the relaunch after it is untimed.
 void satelliteTick(benchmark::State& bench, TForm1& form) {
     launch(form);
     for (auto _ : bench) {
-        form.mvtsat();
-        showTouchedUntimed(bench);
-        relaunchAfterCrash(bench, form);
+        bench.SetIterationTime(secondsOf([&] { form.mvtsat(); }));
+        showTouched();
+        relaunchAfterCrash(form);
     }
-    bench.SetItemsProcessed(bench.iterations());
+}
+
+void satelliteTickRepaint(benchmark::State& bench, TForm1& form) {
+    launch(form);
+    for (auto _ : bench) {
+        form.mvtsat();
+        bench.SetIterationTime(secondsOf(showTouched));
+        relaunchAfterCrash(form);
+    }
 }
 
 void satelliteTickShown(benchmark::State& bench, TForm1& form) {
     launch(form);
     for (auto _ : bench) {
-        form.mvtsat();
-        platform::Application::processMessages();
-        relaunchAfterCrash(bench, form);
+        bench.SetIterationTime(secondsOf([&] {
+            form.mvtsat();
+            showTouched();
+        }));
+        relaunchAfterCrash(form);
     }
-    bench.SetItemsProcessed(bench.iterations());
 }
 
 void fullRepaint(benchmark::State& bench, TForm1& form) {
-    for (auto _ : bench) {
-        form.pic->invalidate(form.pic->rect());
-        platform::Application::processMessages();
-    }
+    for (auto _ : bench)
+        bench.SetIterationTime(secondsOf([&] {
+            form.pic->invalidate(form.pic->rect());
+            showTouched();
+        }));
 }
 
-// The floor under the "shown" figures: one pass of the event loop with nothing to do.
+// The floor under the repaint figures: one pass of the event loop with nothing to do.
 void idleEventPass(benchmark::State& bench, TForm1&) {
-    for (auto _ : bench) platform::Application::processMessages();
+    for (auto _ : bench) bench.SetIterationTime(secondsOf(showTouched));
 }
 
 }  // namespace
@@ -97,13 +116,19 @@ int main(int argc, char** argv) {
 
     using Body = void (*)(benchmark::State&, TForm1&);
     const std::pair<const char*, Body> benchmarks[] = {
-        {"BM_moonTick", moonTick},           {"BM_moonTickShown", moonTickShown},
-        {"BM_satelliteTick", satelliteTick}, {"BM_satelliteTickShown", satelliteTickShown},
-        {"BM_fullRepaint", fullRepaint},     {"BM_idleEventPass", idleEventPass},
+        {"BM_moonTick", moonTick},
+        {"BM_moonTickRepaint", moonTickRepaint},
+        {"BM_moonTickShown", moonTickShown},
+        {"BM_satelliteTick", satelliteTick},
+        {"BM_satelliteTickRepaint", satelliteTickRepaint},
+        {"BM_satelliteTickShown", satelliteTickShown},
+        {"BM_fullRepaint", fullRepaint},
+        {"BM_idleEventPass", idleEventPass},
     };
     for (const auto& [name, body] : benchmarks)
-        benchmark::RegisterBenchmark(name,
-                                     [body, &form](benchmark::State& bench) { body(bench, form); });
+        benchmark::RegisterBenchmark(name, [body, &form](benchmark::State& bench) {
+            body(bench, form);
+        })->UseManualTime();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }

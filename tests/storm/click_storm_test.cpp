@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
 
+#include "tests/sim/printing.h"
 #include "tests/ui/game_window.h"
 
 namespace {
@@ -61,7 +61,7 @@ private:
     static const Action kActions[];
 
     void performRandomAction();
-    void maybeInterrupt(double chance, int& counter);
+    void maybeInterrupt(double p, int& counter);
     void checkInvariants() const;
     void watchThrust(QPushButton* arrow, int dvx, int dvy);
 

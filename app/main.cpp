@@ -3,7 +3,8 @@
 #include "ui/vimo1.h"
 
 int main(int argc, char* argv[]) {
-    platform::Application app(argc, argv, {version::name, version::number, version::language});
+    platform::Application app(
+        argc, argv, {version::name, version::number, version::language, version::desktopId});
     app.setTitle("Orbavel");
     app.createForm<TForm1>();
     return app.run();

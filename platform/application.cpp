@@ -65,6 +65,7 @@ Application::Application(int& argc, char** argv, const AppIdentity& identity) {
     QCoreApplication::setApplicationName(QString::fromUtf8(identity.name));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(identity.version));
     QLocale::setDefault(QLocale(QString::fromUtf8(identity.language)));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(identity.desktopId));
 }
 
 Application::~Application() = default;

@@ -11,7 +11,8 @@ namespace platform {
 struct AppIdentity {
     const char* name;
     const char* version;
-    const char* language;  // e.g. "fr_FR"
+    const char* language;   // e.g. "fr_FR"
+    const char* desktopId;  // the desktop entry's name, so the desktop matches the window to it
 };
 
 // The program's one application object: its event loop, its main window and the default

@@ -1,5 +1,6 @@
 #include <alsa/asoundlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <thread>
@@ -78,14 +79,20 @@ private:
     snd_pcm_t* pcm_ = nullptr;
 };
 
-// A square wave: the sign flips every half period.
+// A square wave, its sign flipping every half period, that fades in and out over its first
+// and last two milliseconds: a tone that starts or stops at full swing clicks.
 std::vector<std::int16_t> squareWave(std::uint64_t firstFrame, unsigned frames,
-                                     std::uint32_t frequencyHz) {
+                                     std::uint64_t totalFrames, std::uint32_t frequencyHz) {
+    constexpr std::uint64_t kRampFrames = kRate / 500;
     std::vector<std::int16_t> samples(frames, 0);
     if (frequencyHz == 0 || frequencyHz >= kRate / 2) return samples;
     for (unsigned i = 0; i < frames; ++i) {
-        const std::uint64_t halfPeriods = (firstFrame + i) * 2 * frequencyHz / kRate;
-        samples[i] = halfPeriods % 2 == 0 ? kAmplitude : -kAmplitude;
+        const std::uint64_t frame = firstFrame + i;
+        const std::uint64_t fromEdge = std::min(frame, totalFrames - 1 - frame);
+        const auto level = static_cast<std::int16_t>(
+            fromEdge < kRampFrames ? kAmplitude * fromEdge / kRampFrames : kAmplitude);
+        const std::uint64_t halfPeriods = frame * 2 * frequencyHz / kRate;
+        samples[i] = halfPeriods % 2 == 0 ? level : static_cast<std::int16_t>(-level);
     }
     return samples;
 }
@@ -99,7 +106,7 @@ void play(std::uint32_t frequencyHz, std::uint32_t durationMs) {
         for (std::uint64_t first = 0; pcm.isOpen() && first < frames; first += kChunkFrames) {
             const auto count =
                 static_cast<unsigned>(std::min<std::uint64_t>(kChunkFrames, frames - first));
-            if (!pcm.write(squareWave(first, count, frequencyHz))) break;
+            if (!pcm.write(squareWave(first, count, frames, frequencyHz))) break;
         }
     }
     // A device that swallows samples faster than it plays them, or none at all, still

@@ -48,7 +48,9 @@ void TForm1::FormCreate() {
 
 void TForm1::onpicpaint() { scene::paintScene(pic->canvas(), state); }
 
-void TForm1::comclsClick() { scene::clearOrbits(pic->canvas(), state, pic->width(), pic->height()); }
+void TForm1::comclsClick() {
+    scene::clearOrbits(pic->canvas(), state, pic->width(), pic->height());
+}
 
 void TForm1::Timer2Timer() { mvtvimo(); }
 

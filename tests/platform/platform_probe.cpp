@@ -17,7 +17,7 @@ namespace {
 
 using platform::Application;
 
-constexpr platform::AppIdentity kIdentity{"probe", "1.2.3.4", "fr_FR"};
+constexpr platform::AppIdentity kIdentity{"probe", "1.2.3.4", "fr_FR", "example.orbavel.Probe"};
 
 class ProbeForm : public platform::Form {
 public:

@@ -58,8 +58,9 @@ TEST(Flight, UnsteeredFlightCrashesOnTheEarth) {
     EXPECT_LE(ticks, 1370);
     EXPECT_TRUE(form.comstart->isEnabled());
     EXPECT_TRUE(form.crash->isVisible());
-    EXPECT_LT(std::hypot(static_cast<double>(form.state.sat.x), static_cast<double>(form.state.sat.y)),
-              20.0);
+    EXPECT_LT(
+        std::hypot(static_cast<double>(form.state.sat.x), static_cast<double>(form.state.sat.y)),
+        20.0);
 }
 
 TEST(Crash, MarkerCentresOnTheSatellitesPixelWithTiesToEven) {
@@ -80,7 +81,7 @@ TEST(Crash, RepaintsTheMarkersOldAndNewPlaces) {
     GameWindow window;
     TForm1& form = window.form;
     auto& canvas = form.pic->canvas();
-    canvas.setPixel(540, 5, platform::white);  // old place (545, 10) in box coordinates
+    canvas.setPixel(540, 5, platform::white);    // old place (545, 10) in box coordinates
     canvas.setPixel(270, 292, platform::white);  // new place's centre
     form.state.sat.x = -3.6L;
     form.state.sat.y = 18.5L;

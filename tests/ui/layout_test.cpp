@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 
 #include "tests/ui/game_window.h"
@@ -80,10 +80,9 @@ TEST(Layout, CountdownValueAndStartAreRed) {
 
 TEST(Layout, TabVisitsTheControlsInOrderAndShiftTabGoesBack) {
     GameWindow window;
-    const std::vector<QWidget*> order = {window.form.comstart, window.form.comup,
-                                         window.form.comleft,  window.form.comdown,
-                                         window.form.comright, window.form.colorbox,
-                                         window.form.comcls};
+    const std::vector<QWidget*> order = {
+        window.form.comstart, window.form.comup,    window.form.comleft, window.form.comdown,
+        window.form.comright, window.form.colorbox, window.form.comcls};
     window.form.activateWindow();
     window.form.comstart->setFocus();
     for (std::size_t i = 1; i <= order.size(); ++i) {

@@ -28,7 +28,8 @@ TEST_F(LogoLink, AddsTheWebSchemeOnlyWhereTheAddressLacksOne) {
         {"HTTP://WWW.Example.org/", "HTTP://WWW.Example.org/"},
         {"https://www.example.org/", "https://www.example.org/"},
         {"HTTPS://www.example.org/", "HTTPS://www.example.org/"},
-        {"www.example.org/?next=http://other.example/", "http://www.example.org/?next=http://other.example/"},
+        {"www.example.org/?next=http://other.example/",
+         "http://www.example.org/?next=http://other.example/"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.given);

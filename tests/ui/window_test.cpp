@@ -42,7 +42,7 @@ TEST(Window, EveryPictureLoadsWithItsSize) {
     const struct {
         const char* name;
         int width, height;
-    } pictures[] = {{"terre", 40, 40}, {"vimo", 20, 20}, {"fond", 20, 20}, {"up", 30, 20},
+    } pictures[] = {{"terre", 40, 40}, {"vimo", 20, 20}, {"fond", 20, 20},  {"up", 30, 20},
                     {"down", 30, 20},  {"left", 20, 30}, {"right", 20, 30}, {"quibo", 46, 45}};
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.name);

@@ -34,9 +34,7 @@ TEST(Countdown, CountsFiveToZeroWithABeepAfterEachChangeThenLaunches) {
     }
     EXPECT_EQ(form.Label2->text(), "0 s");
     EXPECT_EQ(form.power->value(), 100);
-    EXPECT_EQ(form.state.sat, (sim::Body{0, -20, 40, -80}));
-    EXPECT_TRUE(form.Timer1->isActive());
-    EXPECT_FALSE(form.comstart->isEnabled());
+    expectJustLaunched(form);
 }
 
 TEST(Countdown, LaunchErasesTheMoonWhereItIsAndRedrawsTheEarth) {
@@ -89,9 +87,7 @@ TEST(Countdown, SecondClickRunsANestedCountdownAndTheOuterOneRelaunches) {
     ASSERT_TRUE(clickedAgain);
     EXPECT_EQ(beeps.beeps.size(), 10u);
     EXPECT_NE(midFlight, (sim::Body{0, -20, 40, -80}));
-    EXPECT_EQ(form.state.sat, (sim::Body{0, -20, 40, -80}));
-    EXPECT_TRUE(form.Timer1->isActive());
-    EXPECT_FALSE(form.comstart->isEnabled());
+    expectJustLaunched(form);
 }
 
 TEST(Countdown, ClosingTheWindowEndsTheProgramOnlyAfterTheLaunch) {
@@ -105,8 +101,7 @@ TEST(Countdown, ClosingTheWindowEndsTheProgramOnlyAfterTheLaunch) {
     QTimer::singleShot(0, form.comstart, [&] { form.comstart->click(); });
     QApplication::exec();
     EXPECT_EQ(beeps.beeps.size(), 5u);
-    EXPECT_TRUE(form.Timer1->isActive());
-    EXPECT_EQ(form.state.sat, (sim::Body{0, -20, 40, -80}));
+    expectJustLaunched(form);
 }
 
 TEST(Countdown, RealTimeLastsALittleOverFiveAndAHalfSeconds) {

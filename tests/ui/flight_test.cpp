@@ -155,7 +155,7 @@ TEST(Fuel, StartRefillsTheTankAndTheLaunchOverwritesEarlierThrust) {
     EXPECT_EQ(form.power->value(), 70);
     launch(window);
     EXPECT_EQ(form.power->value(), 100);
-    EXPECT_EQ(form.state.sat, (sim::Body{0, -20, 40, -80}));
+    expectJustLaunched(form);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTest>
+#include <gtest/gtest.h>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -82,6 +83,13 @@ public:
     std::vector<BeepRecord> beeps;
     std::function<void()> onBeep;
 };
+
+// The state right after a launch: satellite on top of the Earth, its timer on, Start off.
+inline void expectJustLaunched(const TForm1& form) {
+    EXPECT_EQ(form.state.sat, (sim::Body{0, -20, 40, -80}));
+    EXPECT_TRUE(form.Timer1->isActive());
+    EXPECT_FALSE(form.comstart->isEnabled());
+}
 
 // Whether the picture appears in the surface with its top-left corner at (x, y).
 inline bool showsPicture(const QImage& surface, int x, int y, const char* name) {

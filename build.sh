@@ -13,7 +13,7 @@ esac
 build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
     libasound2-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation)
 test_packages=(xvfb xdotool x11-utils xdg-utils sox alsa-utils desktop-file-utils appstream
-    dpkg-dev file)
+    dpkg-dev file imagemagick python3)
 
 install_missing() {
     local missing=()
@@ -58,5 +58,5 @@ configure_and_build build
 # printed is that of the whole suite.
 configure_and_build build-sanitize -DORBAVEL_SANITIZE=ON -DORBAVEL_BUILD_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE e2e
+    ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE 'e2e|install'
 ctest --test-dir build --output-on-failure -j "$jobs"

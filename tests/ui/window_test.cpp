@@ -9,7 +9,7 @@ TEST(Window, IsAFixedSizeWindowWithTitleIconAndNoMaximise) {
     EXPECT_EQ(window.form.size(), QSize(699, 564));
     EXPECT_EQ(window.form.minimumSize(), window.form.maximumSize());
     EXPECT_EQ(window.form.windowTitle(), "Orbavel");
-    EXPECT_FALSE(window.form.windowIcon().isNull());
+    EXPECT_EQ(window.form.windowIcon().pixmap(32, 32).size(), QSize(32, 32));
     const Qt::WindowFlags flags = window.form.windowFlags();
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);

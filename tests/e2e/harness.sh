@@ -1,0 +1,218 @@
+# Sourced by every end-to-end script: a private X server, sound device and browser for one
+# run of the real game, and the player's hands and eyes on it.
+# Usage from a script: source harness.sh; begin_test GAME WORK_DIR; ...
+# shellcheck disable=SC2034  # the layout and colours here are for the scripts that source it
+set -euo pipefail
+
+e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# Where things are in the game window, as "x y w h" or "x y" in its client coordinates.
+sky_rect=(8 8 550 550)
+earth_rect=(263 263 40 40)
+near_earth_rect=(213 213 140 140)
+label_rect=(600 246 63 20)
+gauge_row=(583 116 97 1)
+start_button=(629 48)
+down_button=(629 68)
+colour_picker=(628 365)
+clear_button=(630 396)
+logo=(670 534)
+navy=0,0,128
+black=0,0,0
+white=255,255,255
+yellow=255,255,0
+red=255,0,0
+
+game=""
+work=""
+game_env=()
+game_pid=""
+xvfb_pid=""
+window=""
+
+begin_test() {
+    game=$1
+    work=$2
+    rm -rf "$work"
+    mkdir -p "$work"
+    trap end_test EXIT
+    trap 'exit 1' INT TERM
+}
+
+end_test() {
+    local status=$?
+    stop "$game_pid"
+    stop "$xvfb_pid"
+    if [ -s "$work/failures" ]; then
+        echo "Failed checks:" >&2
+        cat "$work/failures" >&2
+        status=1
+    fi
+    if [ "$status" -eq 0 ]; then
+        echo "PASS (files in $work)"
+    else
+        echo "FAIL: screenshots and logs are in $work" >&2
+    fi
+    exit "$status"
+}
+
+stop() {
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null || return 0
+    wait "$1" 2>/dev/null || true
+}
+
+# For steps the rest of the test cannot do without.
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# For checks the later steps do not depend on: noted, and the test goes on to fail at its end.
+complain() {
+    echo "FAIL: $*" >&2
+    echo "FAIL: $*" >>"$work/failures"
+}
+
+note() { echo "$*"; }
+
+expect() {
+    local message=$1
+    shift
+    "$@" || complain "$message"
+}
+
+expect_between() {
+    local value=$1 low=$2 high=$3
+    shift 3
+    if [ "$value" -lt "$low" ] || [ "$value" -gt "$high" ]; then
+        complain "$* (got $value, wanted $low to $high)"
+    fi
+}
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# Runs the command until it succeeds; gives up after the timeout in seconds.
+wait_until() {
+    local timeout=$1
+    shift
+    local deadline=$(($(now_ms) + timeout * 1000))
+    until "$@"; do
+        [ "$(now_ms)" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+# Each test gets its own display number, picked by the server, so tests can run side by side.
+start_display() {
+    local number_file=$work/display-number
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" \
+        >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    wait_until 15 test -s "$number_file" || fail "the X server did not start (see xvfb.log)"
+    DISPLAY=:$(head -n 1 "$number_file")
+    export DISPLAY
+}
+
+# The tones the game plays arrive one file each, named after the time they started.
+use_recorded_sound() {
+    mkdir -p "$work/tones"
+    cat >"$work/asound.conf" <<EOF
+pcm.!default { type file; slave.pcm "null"; file "|$e2e_dir/record_tone.sh $work/tones"; format "raw" }
+pcm.null { type null }
+EOF
+    game_env+=(ALSA_CONFIG_PATH="$work/asound.conf")
+}
+
+# Like a desktop whose chosen sound card has been unplugged.
+use_absent_sound() {
+    echo 'pcm.!default { type hw; card 31 }' >"$work/asound.conf"
+    game_env+=(ALSA_CONFIG_PATH="$work/asound.conf")
+}
+
+opened_address_file() { echo "$work/opened-address"; }
+
+use_recording_browser() {
+    game_env+=(BROWSER="$e2e_dir/record_browser.sh" RECORDED_ADDRESS_FILE="$(opened_address_file)")
+}
+
+# Neither a browser nor the desktop's opener can be found.
+use_absent_browser() {
+    mkdir -p "$work/empty-path"
+    game_env+=(BROWSER="$work/no-such-browser" PATH="$work/empty-path")
+}
+
+game_running() { kill -0 "$game_pid" 2>/dev/null; }
+
+find_window() {
+    game_running || fail "the game ended at start-up: $(cat "$work/game.err")"
+    window=$(xdotool search --onlyvisible --name '^Orbavel$' 2>/dev/null | head -n 1)
+    [ -n "$window" ]
+}
+
+sky_painted() {
+    local picture
+    picture=$(shot painted)
+    [ "$(inspect pixel "$picture" 400 450)" = "$navy" ]
+}
+
+# Starts the game on our display with only the surroundings the test chose.
+start_game() {
+    mkdir -p "$work/runtime"
+    chmod 700 "$work/runtime"
+    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$work/runtime" \
+        "${game_env[@]}" "$game" >"$work/game.out" 2>"$work/game.err" &
+    game_pid=$!
+    wait_until 20 find_window || fail "no visible window titled Orbavel"
+    wait_until 10 sky_painted || fail "the sky was never painted navy"
+}
+
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+press() {
+    timeout 5 xdotool windowfocus --sync "$window" || fail "the game window does not take focus"
+    xdotool key "$1"
+}
+
+# Saves a screenshot of the window under the name given and prints its path.
+shot() {
+    local picture=$work/$1.png
+    import -window "$window" "$picture"
+    echo "$picture"
+}
+
+inspect() { python3 "$e2e_dir/inspect.py" "$@"; }
+
+# The countdown label alone, as a raw picture that compares byte for byte.
+label_frame() {
+    import -window "$window" -crop "${label_rect[2]}x${label_rect[3]}+${label_rect[0]}+${label_rect[1]}" \
+        +repage -depth 8 "$1"
+}
+
+# Records each change of the countdown label from the frame given, as "time_ms frame" lines
+# in label-changes, until the wanted number of changes or the timeout in seconds.
+watch_label() {
+    local previous=$1 wanted=$2 timeout=$3 seen=0 frame
+    local deadline=$(($(now_ms) + timeout * 1000))
+    : >"$work/label-changes"
+    while [ "$seen" -lt "$wanted" ]; do
+        [ "$(now_ms)" -lt "$deadline" ] || return 1
+        frame=$work/label-$((seen + 1)).ppm
+        label_frame "$frame"
+        if ! cmp -s "$frame" "$previous"; then
+            seen=$((seen + 1))
+            echo "$(now_ms) $frame" >>"$work/label-changes"
+            previous=$frame
+        fi
+    done
+}
+
+sky_count() { inspect count "$1" "$2" "${sky_rect[@]}"; }
+
+trace_started() { [ "$(sky_count "$(shot trace-start)" "$white")" -gt 0 ]; }
+
+marker_shown() { [ "$(inspect count "$(shot crash)" "$red" "${near_earth_rect[@]}")" -ge 30 ]; }
+
+# The frame of the sky, one black pixel wide all round.
+outline_length=2196
+outline_pixels() { inspect count "$1" "$black" "${sky_rect[@]}" skip 9 9 548 548; }

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# With no browser to be found the logo click changes nothing on screen and the game goes on.
+# Usage: no_browser.sh GAME WORK_DIR
+# shellcheck source=harness.sh
+source "$(dirname "$0")/harness.sh"
+begin_test "$1" "$2"
+
+moon_box() {
+    inspect bbox "$1" "${sky_rect[@]}" except "$navy" except "$black" skip "${earth_rect[@]}"
+}
+panel_rect=(558 0 141 564)
+
+start_display
+use_absent_browser
+start_game
+before=$(shot before-logo)
+windows_before=$(xdotool search --onlyvisible --name . 2>/dev/null | wc -l)
+click "${logo[@]}"
+sleep 2
+after=$(shot after-logo)
+expect "the game ended after the logo click" game_running
+expect "the panel changed after the logo click" inspect same "$before" "$after" "${panel_rect[@]}"
+expect_between "$(xdotool search --onlyvisible --name . 2>/dev/null | wc -l)" "$windows_before" \
+    "$windows_before" "visible windows after the logo click"
+sleep 1
+later=$(shot later)
+[ "$(moon_box "$after")" != "$(moon_box "$later")" ] || complain "the Moon stopped after the logo click"
+note "no browser: stderr says: $(cat "$work/game.err")"

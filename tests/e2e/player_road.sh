@@ -1,0 +1,184 @@
+#!/usr/bin/env bash
+# One game played the way a player would: look, count down, fly, steer, change the colour,
+# crash, clear the sky, start again and click the logo. Any step that breaks fails the test.
+# Usage: player_road.sh GAME WORK_DIR EXPECTED_ADDRESS
+# shellcheck source=harness.sh
+source "$(dirname "$0")/harness.sh"
+begin_test "$1" "$2"
+expected_address=$3
+
+check_window_shape() {
+    local info
+    info=$(xwininfo -id "$window")
+    local width height left top
+    width=$(awk '/Width:/ {print $2}' <<<"$info")
+    height=$(awk '/Height:/ {print $2}' <<<"$info")
+    left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+    top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+    if [ "$width" != 699 ] || [ "$height" != 564 ]; then
+        complain "client area is ${width}x$height, not 699x564"
+    fi
+    expect_between "$left" 161 163 "the window is not centred across the screen"
+    expect_between "$top" 101 103 "the window is not centred down the screen"
+}
+
+check_first_display() {
+    local picture earth moon
+    picture=$(shot first-display)
+    expect_between "$(sky_count "$picture" "$navy")" 295000 302500 "navy sky pixels"
+    expect_between "$(outline_pixels "$picture")" $outline_length $outline_length "black outline pixels"
+    read -r -a earth <<<"$(inspect bbox "$picture" "${earth_rect[@]}" except "$navy")"
+    expect_between "${earth[2]}" 30 40 "width of the Earth"
+    expect_between "${earth[3]}" 30 40 "height of the Earth"
+    read -r -a moon <<<"$(inspect bbox "$picture" "${sky_rect[@]}" except "$navy" except "$black" \
+        skip "${earth_rect[@]}")"
+    [ "${moon[0]}" != none ] || fail "no Moon in the sky"
+    expect_between "${moon[0]}" 271 305 "left of the Moon, near its start"
+    expect_between "${moon[1]}" 71 78 "top of the Moon, near its start"
+    expect_between "${moon[2]}" 15 20 "width of the Moon"
+    expect_between "${moon[3]}" 15 20 "height of the Moon"
+}
+
+# Five label changes about a second apart, six different faces, and five tones of about
+# 5000 Hz and 100 ms, each just after a change.
+check_countdown() {
+    label_frame "$work/label-5s.ppm"
+    local clicked
+    clicked=$(now_ms)
+    click "${start_button[@]}"
+    watch_label "$work/label-5s.ppm" 5 12 ||
+        fail "the countdown label changed $(wc -l <"$work/label-changes") times, not 5"
+    local frames=("$work/label-5s.ppm") times=("$clicked") time frame i j
+    while read -r time frame; do
+        times+=("$time")
+        frames+=("$frame")
+    done <"$work/label-changes"
+    for ((i = 0; i < 6; i++)); do
+        for ((j = i + 1; j < 6; j++)); do
+            cmp -s "${frames[i]}" "${frames[j]}" && fail "countdown faces $i and $j look the same"
+        done
+    done
+    for ((i = 1; i < 6; i++)); do
+        expect_between $((times[i] - times[i - 1])) 700 1900 "time before countdown change $i, ms"
+    done
+    note "countdown: label at 0 s $((times[5] - clicked)) ms after the click"
+    wait_until 5 trace_started || fail "no trace after the countdown"
+    launched=$(now_ms)
+    note "countdown: trace seen $((launched - clicked)) ms after the click"
+    expect_between $((launched - clicked)) 5400 9000 "countdown length, ms"
+
+    local tones=() start frames_played hertz
+    mapfile -t tones < <(inspect tones "$work/tones")
+    [ ${#tones[@]} -eq 5 ] || fail "${#tones[@]} tones recorded, not 5"
+    for ((i = 0; i < 5; i++)); do
+        read -r start frames_played hertz <<<"${tones[i]}"
+        note "tone $((i + 1)): $((start / 1000000 - times[i + 1])) ms after its change," \
+            "$frames_played frames, $hertz Hz"
+        expect_between "$frames_played" 4320 5280 "frames of tone $((i + 1)) at 48 kHz"
+        expect_between "$hertz" 4750 5250 "pitch of tone $((i + 1))"
+        expect_between $((start / 1000000 - times[i + 1])) -600 600 "tone $((i + 1)) after its change, ms"
+    done
+}
+
+check_trace_grows() {
+    local first second start_box
+    read -r -a start_box <<<"$(inspect bbox "$work/trace-start.png" "${sky_rect[@]}" only "$white")"
+    expect_between $((start_box[1] + start_box[3])) 250 266 "bottom of the trace, just above the Earth"
+    expect_between "${start_box[0]}" 275 295 "left of the trace, at the top of the Earth"
+    first=$(sky_count "$(shot trace-a)" "$white")
+    sleep 1
+    second=$(sky_count "$(shot trace-b)" "$white")
+    note "trace: $first then $second white pixels a second later"
+    [ "$second" -gt "$first" ] || fail "the trace did not grow ($first then $second pixels)"
+}
+
+check_thrust_spends_fuel() {
+    local full_picture fill full after
+    full_picture=$(shot gauge-full)
+    fill=$(inspect pixel "$full_picture" 631 116)
+    full=$(inspect count "$full_picture" "$fill" "${gauge_row[@]}")
+    click "${down_button[@]}"
+    click "${down_button[@]}"
+    sleep 0.3
+    after=$(inspect count "$(shot gauge-after-thrust)" "$fill" "${gauge_row[@]}")
+    note "gauge: $full filled pixels, $after after two thrusts"
+    expect_between "$full" 85 97 "filled pixels of the full gauge"
+    expect_between $((full - after)) 1 4 "gauge pixels spent by two thrusts"
+}
+
+yellow_trace_seen() { [ "$(sky_count "$(shot yellow-trace)" "$yellow")" -gt 3 ]; }
+
+# Blanc is selected; four steps up the list is Jaune.
+check_colour_choice() {
+    click "${colour_picker[@]}"
+    sleep 0.5
+    shot picker-open >/dev/null
+    xdotool key Up Up Up Up Return
+    wait_until 5 yellow_trace_seen || fail "no yellow trace after choosing Jaune"
+}
+
+check_crash() {
+    wait_until 45 marker_shown || fail "no red marker near the Earth within 45 s of the launch"
+    local crashed marker
+    crashed=$(now_ms)
+    note "flight: marker seen $((crashed - launched)) ms after the trace started"
+    expect_between $((crashed - launched)) 8000 45000 "flight length, ms"
+    read -r -a marker <<<"$(inspect bbox "$work/crash.png" "${near_earth_rect[@]}" only "$red")"
+    expect_between "${marker[2]}" 6 10 "width of the red marker"
+    expect_between "${marker[3]}" 6 10 "height of the red marker"
+    expect_between $((marker[0] + marker[2] / 2)) 258 308 "marker centre across, near the Earth"
+    expect_between $((marker[1] + marker[3] / 2)) 258 308 "marker centre down, near the Earth"
+    marker_rect=($((marker[0] - 2)) $((marker[1] - 2)) $((marker[2] + 4)) $((marker[3] + 4)))
+}
+
+check_clear() {
+    click "${clear_button[@]}"
+    sleep 0.3
+    local picture colour others
+    picture=$(shot cleared)
+    for colour in "$white" "$yellow"; do
+        expect_between "$(inspect count "$picture" "$colour" "${sky_rect[@]}" skip "${marker_rect[@]}")" \
+            0 0 "trace pixels of colour $colour left after clearing"
+    done
+    expect_between "$(outline_pixels "$picture")" $outline_length $outline_length "black outline pixels"
+    read -r -a others <<<"$(inspect bbox "$picture" "${sky_rect[@]}" except "$navy" except "$black" \
+        skip "${earth_rect[@]}" skip "${marker_rect[@]}")"
+    [ "${others[0]}" = none ] && return
+    expect_between "${others[2]}" 1 20 "width of what is left in the sky besides the Moon"
+    expect_between "${others[3]}" 1 20 "height of what is left in the sky besides the Moon"
+}
+
+label_shows() { label_frame "$work/label-now.ppm" && cmp -s "$work/label-now.ppm" "$1"; }
+
+# The label kept "0 s"; a new click shows "5 s" and then "4 s" again.
+check_start_again() {
+    expect "the label no longer shows 0 s after the flight" label_shows "$work/label-5.ppm"
+    click "${start_button[@]}"
+    wait_until 3 label_shows "$work/label-5s.ppm" || fail "Start after the crash did not show 5 s"
+    wait_until 4 label_shows "$work/label-1.ppm" || fail "the second countdown did not reach 4 s"
+}
+
+check_logo_link() {
+    click "${logo[@]}"
+    wait_until 10 test -s "$(opened_address_file)" || fail "the logo click reached no browser"
+    local address
+    address=$(head -n 1 "$(opened_address_file)")
+    note "logo: the browser was asked for $address"
+    [ "$address" = "$expected_address" ] || fail "the browser got '$address', not '$expected_address'"
+}
+
+start_display
+use_recorded_sound
+use_recording_browser
+start_game
+check_window_shape
+check_first_display
+check_countdown
+check_trace_grows
+check_thrust_spends_fuel
+check_colour_choice
+check_crash
+check_clear
+check_start_again
+check_logo_link
+expect "the game ended during the road" game_running

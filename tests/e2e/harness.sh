@@ -10,6 +10,7 @@ e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 sky_rect=(8 8 550 550)
 earth_rect=(263 263 40 40)
 near_earth_rect=(213 213 140 140)
+launch_area=(268 223 30 40)
 label_rect=(600 246 63 20)
 gauge_row=(583 116 97 1)
 start_button=(629 48)
@@ -183,35 +184,53 @@ shot() {
 
 inspect() { python3 "$e2e_dir/inspect.py" "$@"; }
 
-# The countdown label alone, as a raw picture that compares byte for byte.
-label_frame() {
-    import -window "$window" -crop "${label_rect[2]}x${label_rect[3]}+${label_rect[0]}+${label_rect[1]}" \
-        +repage -depth 8 "$1"
+# Part of the window, "x y w h", as a raw picture that compares byte for byte.
+frame() {
+    import -window "$window" -crop "$3x$4+$1+$2" +repage -depth 8 "$5"
 }
 
-# Records each change of the countdown label from the frame given, as "time_ms frame" lines
-# in label-changes, until the wanted number of changes or the timeout in seconds.
-watch_label() {
-    local previous=$1 wanted=$2 timeout=$3 seen=0 frame
+# Watches one part of the window, "x y w h", from the frame given until it has changed the
+# wanted number of times, or fails after the timeout in seconds. Each change goes into
+# NAME-changes as "time_ms frame", the time being when the capture that showed it began.
+watch() {
+    local name=$1 previous=$2 wanted=$3 timeout=$4 seen=0 began frame
+    shift 4
     local deadline=$(($(now_ms) + timeout * 1000))
-    : >"$work/label-changes"
+    : >"$work/$name-changes"
     while [ "$seen" -lt "$wanted" ]; do
-        [ "$(now_ms)" -lt "$deadline" ] || return 1
-        frame=$work/label-$((seen + 1)).ppm
-        label_frame "$frame"
+        began=$(now_ms)
+        [ "$began" -lt "$deadline" ] || return 1
+        frame=$work/$name-$((seen + 1)).ppm
+        frame "$@" "$frame"
         if ! cmp -s "$frame" "$previous"; then
             seen=$((seen + 1))
-            echo "$(now_ms) $frame" >>"$work/label-changes"
+            echo "$began $frame" >>"$work/$name-changes"
             previous=$frame
         fi
     done
 }
 
+label_frame() { frame "${label_rect[@]}" "$1"; }
+
+watch_label() { watch label "$1" "$2" "$3" "${label_rect[@]}"; }
+
+launch_area_frame() { frame "${launch_area[@]}" "$1"; }
+
+# The time of the first trace pixels, from a frame of the launch area taken before them.
+wait_for_launch() {
+    watch launch "$1" 1 "$2" "${launch_area[@]}" || return 1
+    cut -d ' ' -f 1 "$work/launch-changes"
+}
+
 sky_count() { inspect count "$1" "$2" "${sky_rect[@]}"; }
 
-trace_started() { [ "$(sky_count "$(shot trace-start)" "$white")" -gt 0 ]; }
-
 marker_shown() { [ "$(inspect count "$(shot crash)" "$red" "${near_earth_rect[@]}")" -ge 30 ]; }
+
+# The Moon is what is left in the sky besides its frame, the Earth and the traces.
+moon_box() {
+    inspect bbox "$1" "${sky_rect[@]}" except "$navy" except "$black" except "$white" \
+        except "$yellow" skip "${earth_rect[@]}"
+}
 
 # The frame of the sky, one black pixel wide all round.
 outline_length=2196

@@ -5,9 +5,6 @@
 source "$(dirname "$0")/harness.sh"
 begin_test "$1" "$2"
 
-moon_box() {
-    inspect bbox "$1" "${sky_rect[@]}" except "$navy" except "$black" skip "${earth_rect[@]}"
-}
 panel_rect=(558 0 141 564)
 
 start_display

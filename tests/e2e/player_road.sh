@@ -23,26 +23,28 @@ check_window_shape() {
 }
 
 check_first_display() {
-    local picture earth moon
+    local picture earth
     picture=$(shot first-display)
     expect_between "$(sky_count "$picture" "$navy")" 295000 302500 "navy sky pixels"
     expect_between "$(outline_pixels "$picture")" $outline_length $outline_length "black outline pixels"
-    read -r -a earth <<<"$(inspect bbox "$picture" "${earth_rect[@]}" except "$navy")"
+    read -r -a earth <<<"$(inspect bbox "$picture" "${near_earth_rect[@]}" except "$navy")"
     expect_between "${earth[2]}" 30 40 "width of the Earth"
     expect_between "${earth[3]}" 30 40 "height of the Earth"
-    read -r -a moon <<<"$(inspect bbox "$picture" "${sky_rect[@]}" except "$navy" except "$black" \
-        skip "${earth_rect[@]}")"
-    [ "${moon[0]}" != none ] || fail "no Moon in the sky"
-    expect_between "${moon[0]}" 271 305 "left of the Moon, near its start"
-    expect_between "${moon[1]}" 71 78 "top of the Moon, near its start"
-    expect_between "${moon[2]}" 15 20 "width of the Moon"
-    expect_between "${moon[3]}" 15 20 "height of the Moon"
+    expect_between $((2 * earth[0] + earth[2])) 562 570 "twice the Earth's centre across"
+    expect_between $((2 * earth[1] + earth[3])) 562 570 "twice the Earth's centre down"
+    read -r -a first_moon <<<"$(moon_box "$picture")"
+    [ "${first_moon[0]}" != none ] || fail "no Moon in the sky"
+    expect_between "${first_moon[0]}" 271 305 "left of the Moon, near its start"
+    expect_between "${first_moon[1]}" 71 78 "top of the Moon, near its start"
+    expect_between "${first_moon[2]}" 15 20 "width of the Moon"
+    expect_between "${first_moon[3]}" 15 20 "height of the Moon"
 }
 
 # Five label changes about a second apart, six different faces, and five tones of about
 # 5000 Hz and 100 ms, each just after a change.
 check_countdown() {
     label_frame "$work/label-5s.ppm"
+    launch_area_frame "$work/launch-0.ppm"
     local clicked
     clicked=$(now_ms)
     click "${start_button[@]}"
@@ -62,10 +64,10 @@ check_countdown() {
         expect_between $((times[i] - times[i - 1])) 700 1900 "time before countdown change $i, ms"
     done
     note "countdown: label at 0 s $((times[5] - clicked)) ms after the click"
-    wait_until 5 trace_started || fail "no trace after the countdown"
-    launched=$(now_ms)
+    launched=$(wait_for_launch "$work/launch-0.ppm" 5) || fail "no trace after the countdown"
+    shot trace-start >/dev/null
     note "countdown: trace seen $((launched - clicked)) ms after the click"
-    expect_between $((launched - clicked)) 5400 9000 "countdown length, ms"
+    expect_between $((launched - clicked)) 5300 9000 "countdown length, ms"
 
     local tones=() start frames_played hertz
     mapfile -t tones < <(inspect tones "$work/tones")
@@ -85,7 +87,13 @@ check_trace_grows() {
     read -r -a start_box <<<"$(inspect bbox "$work/trace-start.png" "${sky_rect[@]}" only "$white")"
     expect_between $((start_box[1] + start_box[3])) 250 266 "bottom of the trace, just above the Earth"
     expect_between "${start_box[0]}" 275 295 "left of the trace, at the top of the Earth"
-    first=$(sky_count "$(shot trace-a)" "$white")
+    local picture moon_then
+    picture=$(shot trace-a)
+    first=$(sky_count "$picture" "$white")
+    read -r -a moon_then <<<"$(moon_box "$picture")"
+    # Clockwise from the top: the Moon has gone right and a little down since the start.
+    expect_between $((moon_then[0] - first_moon[0])) 10 200 "Moon's way right since the first display"
+    expect_between $((moon_then[1] - first_moon[1])) 0 100 "Moon's way down since the first display"
     sleep 1
     second=$(sky_count "$(shot trace-b)" "$white")
     note "trace: $first then $second white pixels a second later"

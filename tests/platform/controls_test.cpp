@@ -11,6 +11,7 @@
 #include "platform/image.h"
 #include "platform/panel.h"
 #include "platform/picture.h"
+#include "platform/progressbar.h"
 #include "platform/shape.h"
 
 using platform::Color;
@@ -180,6 +181,38 @@ TEST(Panel, RaisedOuterAndLoweredInnerBevels) {
         SCOPED_TRACE(testing::Message() << edge.at.x() << "," << edge.at.y());
         EXPECT_EQ(shown.pixel(edge.at), edge.colour);
     }
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+TEST(ProgressBar, EveryOneUnitStepIsRedrawn) {
+    platform::ProgressBar bar;
+    bar.setGeometry(0, 0, 97, 9);
+    bar.setRange(0, 100);
+    bar.setValue(100);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    settle();
+    PaintCounter paints(&bar);
+    for (int value = 99; value >= 95; --value) {
+        SCOPED_TRACE(value);
+        const int before = paints.count;
+        bar.setValue(value);
+        settle();
+        EXPECT_GT(paints.count, before);
+    }
+    EXPECT_FALSE(bar.isTextVisible());
 }
 
 // Away from any paint box a shape paints itself.

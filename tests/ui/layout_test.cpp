@@ -34,7 +34,7 @@ const ControlRow kControls[] = {
     {"comright", "platform::BitmapButton", {646, 32, 25, 33}, "", 11, false},
     {"comdown", "platform::BitmapButton", {613, 56, 33, 25}, "", 11, false},
     {"Label1", "platform::Label", {608, 96, 46, 13}, "Carburant", 11, false, true},
-    {"power", "QProgressBar", {583, 112, 97, 9}, nullptr, 11, false},
+    {"power", "platform::ProgressBar", {583, 112, 97, 9}, nullptr, 11, false},
     {"Label4", "platform::Label", {595, 173, 71, 57}, "Compte à rebours:", 16, true},
     {"Shape1", "platform::Shape", {608, 243, 45, 27}, nullptr, 11, false},
     {"Label2", "platform::Label", {600, 246, 63, 20}, "5 s", 16, true},

@@ -28,9 +28,13 @@ first_frame=$build/bench/first_frame
 work=$(mktemp -d)
 xvfb_pid=
 program_pid=
+# A program ended by a signal reports a failure; that must not cut the cleaning short.
 cleanup() {
-    [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    set +e
+    for pid in $program_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -64,8 +68,8 @@ peak_rss_mib() { awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status";
 # Of the numbers in one space-separated string.
 median() { tr ' ' '\n' <<<"$1" | sed '/^$/d' | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-# One run: rest, then the click on Start (the game only), then the flight.
-# Prints: idle CPU %, flight CPU %, peak RSS MiB.
+# One run: rest, then the click on Start (the game only), then the flight. Sets run_idle and
+# run_flight (CPU %) and run_rss (peak MiB); no subshell, so that the exit trap knows the pid.
 measure_run() {
     local program=$1 clicks=$2 window c0 c1 c2
     "$program" 2>>"$work/programs.log" &
@@ -78,8 +82,9 @@ measure_run() {
     [[ $clicks == yes ]] && xdotool mousemove --window "$window" "$start_x" "$start_y" click 1
     sleep "$flight_s"
     c2=$(cpu_ticks "$program_pid")
-    echo "$(cpu_percent $((c1 - c0)) "$idle_s") $(cpu_percent $((c2 - c1)) "$flight_s")" \
-        "$(peak_rss_mib "$program_pid")"
+    run_idle=$(cpu_percent $((c1 - c0)) "$idle_s")
+    run_flight=$(cpu_percent $((c2 - c1)) "$flight_s")
+    run_rss=$(peak_rss_mib "$program_pid")
     kill "$program_pid"
     wait "$program_pid" 2>/dev/null || true
     program_pid=
@@ -102,9 +107,9 @@ for run in $(seq "$runs"); do
     for name in game baseline; do
         clicks=no
         [[ $name == game ]] && clicks=yes
-        read -r i f m < <(measure_run "$(program_of $name)" "$clicks")
-        idle[$name]+=" $i" flight[$name]+=" $f" rss[$name]+=" $m"
-        echo "  run $run $name: idle ${i}%, flight ${f}%, peak ${m} MiB" >&2
+        measure_run "$(program_of $name)" "$clicks"
+        idle[$name]+=" $run_idle" flight[$name]+=" $run_flight" rss[$name]+=" $run_rss"
+        echo "  run $run $name: idle ${run_idle}%, flight ${run_flight}%, peak ${run_rss} MiB" >&2
     done
 done
 

@@ -2,6 +2,7 @@
 # `cpack -G DEB` in the build folder gives orbavel_<version>_<arch>.deb.
 include(GNUInstallDirs)
 install(TARGETS orbavel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orbavel)
@@ -17,5 +18,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # dpkg-shlibdeps reads the libraries the program links (Qt, ALSA) and names their packages.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The layout's font is matched by this one's widths; without it captions may run wider.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
 
 include(CPack)

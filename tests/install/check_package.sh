@@ -31,12 +31,13 @@ field() { dpkg-deb --field "$package" "$1"; }
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Description)" ] || fail "no Description"
 depends=$(field Depends)
+[ "$(field Recommends)" = fonts-liberation ] || fail "Recommends is '$(field Recommends)'"
 for library in libqt6widgets6 libasound2; do
     [[ "$depends" == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 
 expected=(usr/bin/orbavel "usr/share/applications/$app_id.desktop"
-    "usr/share/metainfo/$app_id.metainfo.xml")
+    "usr/share/metainfo/$app_id.metainfo.xml" usr/share/doc/orbavel/copyright)
 for size in "${sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/orbavel.png")
 done

@@ -36,8 +36,13 @@ bool desktopSessionMissing() {
            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-// Errors escaping an event handler get the desktop's default report: one line, and the
-// program goes on with the next event.
+// The desktop's default report for an error escaping a handler: one line, and the program
+// goes on.
+void reportError(const std::exception& error) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QGuiApplication::applicationDisplayName()),
+                 error.what());
+}
+
 class ReportingApplication final : public QApplication {
 public:
     using QApplication::QApplication;
@@ -46,7 +51,7 @@ public:
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::exception& error) {
-            std::fprintf(stderr, "%s: %s\n", qPrintable(applicationDisplayName()), error.what());
+            reportError(error);
             return true;  // reported: the event is done with
         }
     }
@@ -78,6 +83,14 @@ int Application::run() {
     if (!mainForm_) return 0;
     mainForm_->show();
     return QApplication::exec();
+}
+
+void Application::reportingErrors(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        reportError(error);
+    }
 }
 
 void Application::processMessages() {

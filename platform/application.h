@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,11 +28,12 @@ public:
     void setTitle(const std::string& title);
 
     // Builds the main window from its stored layout (its constructor), then runs its
-    // creation handler.
+    // creation handler. An error escaping the handler gets the default report and the
+    // window is shown all the same.
     template <class F>
     F& createForm() {
         auto form = std::make_unique<F>();
-        form->FormCreate();
+        reportingErrors([&form] { form->FormCreate(); });
         F& created = *form;
         mainForm_ = std::move(form);
         return created;
@@ -45,6 +47,8 @@ public:
     static void processMessages();
 
 private:
+    static void reportingErrors(const std::function<void()>& handler);
+
     std::unique_ptr<QApplication> qt_;
     std::unique_ptr<Form> mainForm_;
 };

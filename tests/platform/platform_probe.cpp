@@ -76,6 +76,22 @@ int throwFromHandlers(Application& app) {
     return app.run();
 }
 
+class FailingForm : public platform::Form {
+public:
+    void FormCreate() { throw std::runtime_error("boom at creation"); }
+};
+
+// The window still opens when its creation handler fails.
+int throwAtCreation(Application& app) {
+    FailingForm& form = app.createForm<FailingForm>();
+    QTimer::singleShot(0, &form, [&] {
+        report(form.isVisible() ? "window shown" : "window hidden");
+        form.close();
+    });
+    startWatchdog();
+    return app.run();
+}
+
 int beep(std::uint32_t frequency, std::uint32_t ms) {
     const auto start = std::chrono::steady_clock::now();
     platform::Beep(frequency, ms);
@@ -101,10 +117,13 @@ int main(int argc, char** argv) {
     }
     if (scenario == "busy-close") return closeDuringBusyHandler(app);
     if (scenario == "throw") return throwFromHandlers(app);
+    if (scenario == "throw-at-creation") return throwAtCreation(app);
     if (scenario == "open" && argc == 3) {
         report(platform::shellOpen(argv[2]) ? "opened" : "not opened");
         return 0;
     }
-    std::fprintf(stderr, "usage: platform_probe start|busy-close|throw|open URL|beep HZ MS\n");
+    std::fprintf(
+        stderr,
+        "usage: platform_probe start|busy-close|throw|throw-at-creation|open URL|beep HZ MS\n");
     return 64;
 }

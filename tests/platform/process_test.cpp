@@ -93,6 +93,15 @@ TEST(Application, ErrorsEscapingHandlersAreReportedInOneLineAndTheProgramCarries
     EXPECT_EQ(run.out.toStdString(), "carried on after the click\ncarried on after the timer\n");
 }
 
+TEST(Application, AnErrorInTheCreationHandlerIsReportedAndTheWindowStillOpens) {
+    const ProbeResult run = runProbe({"throw-at-creation"});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err.toStdString(), "Probe: boom at creation\n");
+    EXPECT_EQ(run.out.toStdString(), "window shown\n");
+}
+
 // A virtual X server for what only a real desktop platform offers.
 class VirtualDisplay {
 public:

@@ -11,7 +11,8 @@ case "$mode" in
 esac
 
 build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-    libasound2-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation)
+    libasound2-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation
+    libx11-dev libxcb1-dev)
 test_packages=(xvfb xdotool x11-utils xdg-utils sox alsa-utils desktop-file-utils appstream
     dpkg-dev file imagemagick python3)
 
@@ -54,9 +55,11 @@ fi
 
 install_missing "${build_packages[@]}" "${test_packages[@]}"
 configure_and_build build
-# The sanitizer build runs the unit and GUI suites first, so that the last summary
-# printed is that of the whole suite.
+status=0
+ctest --test-dir build --output-on-failure -j "$jobs" || status=1
+# Then the unit and window suites again, with AddressSanitizer and UndefinedBehaviorSanitizer:
+# any report they make fails the run.
 configure_and_build build-sanitize -DORBAVEL_SANITIZE=ON -DORBAVEL_BUILD_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE 'e2e|install'
-ctest --test-dir build --output-on-failure -j "$jobs"
+    ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE 'e2e|install' || status=1
+exit "$status"

@@ -37,10 +37,13 @@ void silenceAlsa() {
 class Pcm {
 public:
     Pcm() {
-        if (snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) {
+        // Opened without waiting: a device that another program holds counts as none,
+        // rather than freezing the window until it is free.
+        if (snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
             pcm_ = nullptr;
             return;
         }
+        snd_pcm_nonblock(pcm_, 0);
         if (snd_pcm_set_params(pcm_, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kRate, 1,
                                kLatencyUs) < 0) {
             close();

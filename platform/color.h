@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// A colour as the game names it: a fixed RGB triple, or one of the desktop's system
+// A colour as layouts and canvases name it: a fixed RGB triple, or one of the desktop's system
 // colours, which is looked up only when something is drawn with it, so that it follows
 // the desktop's current palette.
 class Color {

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-// The few desktop services the game calls on besides its window: a millisecond tick count,
-// a tone, and handing an address to the desktop's opener.
+// The desktop services besides windows: a millisecond tick count, a tone, and handing an
+// address to the desktop's opener.
 namespace platform {
 
 // Milliseconds from a monotonic clock; wraps round like any unsigned 32-bit count, so

@@ -7,6 +7,7 @@ namespace platform {
 Timer::Timer(QWidget* parent) : QWidget(parent) {
     hide();
     setFocusPolicy(Qt::NoFocus);
+    timer_.setParent(this);
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(effectiveInterval());
     connect(&timer_, &QTimer::timeout, this, &Timer::timeout);

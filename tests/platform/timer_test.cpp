@@ -20,6 +20,7 @@ TEST(Timer, NeverTicksFasterThanTheDesktop) {
         timer.setInterval(c.asked);
         EXPECT_EQ(timer.interval(), c.asked);
         EXPECT_EQ(timer.effectiveInterval(), c.effective);
+        EXPECT_EQ(timer.findChild<QTimer*>()->interval(), c.effective);
     }
 }
 

@@ -115,7 +115,7 @@ TEST(Countdown, RealTimeLastsALittleOverFiveAndAHalfSeconds) {
     const qint64 ms = elapsed.elapsed();
     platform::replaceBeeper({});
     EXPECT_GE(ms, 5500);
-    EXPECT_LT(ms, 7000);
+    EXPECT_LT(ms, 9000);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -40,6 +41,16 @@ ProbeResult runProbe(const QStringList& arguments,
     return result;
 }
 
+// The probe ended by itself, with this status and exactly these lines printed.
+void expectEnded(const ProbeResult& run, int exitCode, const std::string& out,
+                 const std::string& err) {
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, exitCode);
+    EXPECT_EQ(run.out.toStdString(), out);
+    EXPECT_EQ(run.err.toStdString(), err);
+}
+
 TEST(Application, WithoutADisplayPrintsOneLineAndExitsWithStatusOne) {
     const struct {
         const char* name;
@@ -62,22 +73,14 @@ TEST(Application, WithoutADisplayPrintsOneLineAndExitsWithStatusOne) {
 
         const ProbeResult run = runProbe({"start"}, env);
 
-        ASSERT_TRUE(run.finished);
-        EXPECT_EQ(run.status, QProcess::NormalExit);
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.err.toStdString(),
-                  "probe: cannot open the display; set DISPLAY or run under a desktop session\n");
-        EXPECT_TRUE(run.out.isEmpty());
+        expectEnded(run, 1, "",
+                    "probe: cannot open the display; set DISPLAY or run under a desktop session\n");
     }
 }
 
 TEST(Application, ClosingTheWindowDuringABusyHandlerEndsTheLoopOnlyAfterTheHandler) {
     const ProbeResult run = runProbe({"busy-close"});
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.status, QProcess::NormalExit);
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out.toStdString(), "closed\nhandler done\nevent loop ended\n");
-    EXPECT_EQ(run.err.toStdString(), "");
+    expectEnded(run, 0, "closed\nhandler done\nevent loop ended\n", "");
 }
 
 TEST(Application, ErrorsEscapingHandlersAreReportedInOneLineAndTheProgramCarriesOn) {
@@ -86,20 +89,13 @@ TEST(Application, ErrorsEscapingHandlersAreReportedInOneLineAndTheProgramCarries
     QProcessEnvironment env = offscreenEnvironment();
     env.insert("ASAN_OPTIONS", "detect_leaks=0");
     const ProbeResult run = runProbe({"throw"}, env);
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.status, QProcess::NormalExit);
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.err.toStdString(), "Probe: boom from a click\nProbe: boom from a timer\n");
-    EXPECT_EQ(run.out.toStdString(), "carried on after the click\ncarried on after the timer\n");
+    expectEnded(run, 0, "carried on after the click\ncarried on after the timer\n",
+                "Probe: boom from a click\nProbe: boom from a timer\n");
 }
 
 TEST(Application, AnErrorInTheCreationHandlerIsReportedAndTheWindowStillOpens) {
     const ProbeResult run = runProbe({"throw-at-creation"});
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.status, QProcess::NormalExit);
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.err.toStdString(), "Probe: boom at creation\n");
-    EXPECT_EQ(run.out.toStdString(), "window shown\n");
+    expectEnded(run, 0, "window shown\n", "Probe: boom at creation\n");
 }
 
 // A virtual X server for what only a real desktop platform offers.

@@ -40,26 +40,28 @@ install_missing() {
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
-configure_and_build() {
+configure() {
     local dir=$1
     shift
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-    cmake --build "$dir" -j "$jobs"
 }
 
 if [ "$mode" = run ]; then
     install_missing "${build_packages[@]}"
-    configure_and_build build
+    configure build
+    cmake --build build -j "$jobs" --target orbavel
     exec build/app/orbavel
 fi
 
 install_missing "${build_packages[@]}" "${test_packages[@]}"
-configure_and_build build
+configure build
+cmake --build build -j "$jobs"
 status=0
 ctest --test-dir build --output-on-failure -j "$jobs" || status=1
 # Then the unit and window suites again, with AddressSanitizer and UndefinedBehaviorSanitizer:
 # any report they make fails the run.
-configure_and_build build-sanitize -DORBAVEL_SANITIZE=ON -DORBAVEL_BUILD_BENCH=OFF
+configure build-sanitize -DORBAVEL_SANITIZE=ON -DORBAVEL_BUILD_BENCH=OFF
+cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE 'e2e|install' || status=1
 exit "$status"

@@ -13,7 +13,6 @@ namespace {
 
 constexpr extended earthRadius = 20;
 constexpr extended moonRadius = 10;
-constexpr extended moonOrbitRadius = 200;
 
 extended distance(extended dx, extended dy) { return std::sqrt(dx * dx + dy * dy); }
 

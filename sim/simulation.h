@@ -53,6 +53,9 @@ struct StepResult {
     bool hitEarth = false;  // closer than 20 px to the Earth's centre after the step
 };
 
+// How far above the Earth the Moon starts, on its circular orbit.
+inline constexpr extended moonOrbitRadius = 200;
+
 // Sets the constants, puts the Moon 200 px above the Earth at its circular speed, and
 // centres the Earth in a sky of the given size. Leaves the satellite untouched.
 void initSimulation(SimState& state, std::int32_t width, std::int32_t height);

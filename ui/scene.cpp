@@ -43,7 +43,7 @@ void paintScene(platform::Canvas& canvas, const sim::SimState& state) {
     canvas.setBrushColor(platform::navy);
     canvas.rectangle(0, 0, 2 * state.cx, 2 * state.cy);
     drawEarth(canvas, state);
-    drawMoonSprite(canvas, state, 0, -200);
+    drawMoonSprite(canvas, state, 0, -sim::moonOrbitRadius);
 }
 
 void clearOrbits(platform::Canvas& canvas, const sim::SimState& state, int width, int height) {

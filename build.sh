@@ -13,8 +13,14 @@ esac
 build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
     libasound2-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation
     libx11-dev libxcb1-dev)
+# The game at run time on today's desktops: Wayland and Qt's own French strings.
+runtime_packages=(qt6-wayland qt6-translations-l10n)
+# The desktops the end-to-end tests start for themselves: X with a window manager, Wayland,
+# PipeWire, a session bus with the accessibility bus; and the package's checkers.
 test_packages=(xvfb xdotool x11-utils xdg-utils sox alsa-utils desktop-file-utils appstream
-    dpkg-dev file imagemagick python3)
+    dpkg-dev file imagemagick python3 openbox weston wayland-utils pipewire pipewire-bin
+    wireplumber pipewire-alsa libasound2-plugins dbus dbus-x11 at-spi2-core python3-pyatspi
+    lintian man-db)
 
 install_missing() {
     local missing=()
@@ -47,13 +53,13 @@ configure() {
 }
 
 if [ "$mode" = run ]; then
-    install_missing "${build_packages[@]}"
+    install_missing "${build_packages[@]}" "${runtime_packages[@]}"
     configure build
     cmake --build build -j "$jobs" --target orbavel
     exec build/app/orbavel
 fi
 
-install_missing "${build_packages[@]}" "${test_packages[@]}"
+install_missing "${build_packages[@]}" "${runtime_packages[@]}" "${test_packages[@]}"
 configure build
 cmake --build build -j "$jobs"
 status=0

@@ -1,7 +1,9 @@
 #include "platform/application.h"
 
 #include <QByteArray>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -69,7 +71,15 @@ Application::Application(int& argc, char** argv, const AppIdentity& identity) {
 
     QCoreApplication::setApplicationName(QString::fromUtf8(identity.name));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(identity.version));
-    QLocale::setDefault(QLocale(QString::fromUtf8(identity.language)));
+    const QLocale locale(QString::fromUtf8(identity.language));
+    QLocale::setDefault(locale);
+    // Qt's own words (accessible actions, its dialogs) in the game's language, where the
+    // desktop has Qt's translations; without them Qt speaks English, which still works.
+    qtTranslation_ = std::make_unique<QTranslator>();
+    if (qtTranslation_->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qtTranslation_.get());
+    }
     QGuiApplication::setDesktopFileName(QString::fromUtf8(identity.desktopId));
 }
 

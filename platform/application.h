@@ -7,6 +7,8 @@
 
 #include "platform/form.h"
 
+class QTranslator;
+
 namespace platform {
 
 struct AppIdentity {
@@ -50,6 +52,7 @@ private:
     static void reportingErrors(const std::function<void()>& handler);
 
     std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<QTranslator> qtTranslation_;
     std::unique_ptr<Form> mainForm_;
 };
 

@@ -118,12 +118,18 @@ int main(int argc, char** argv) {
     if (scenario == "busy-close") return closeDuringBusyHandler(app);
     if (scenario == "throw") return throwFromHandlers(app);
     if (scenario == "throw-at-creation") return throwAtCreation(app);
+    if (scenario == "qt-words") {
+        // One of Qt's own accessible action names, as a screen reader would read it.
+        report(qPrintable(QCoreApplication::translate("QAccessibleActionInterface", "Press")));
+        return 0;
+    }
     if (scenario == "open" && argc == 3) {
         report(platform::shellOpen(argv[2]) ? "opened" : "not opened");
         return 0;
     }
     std::fprintf(
         stderr,
-        "usage: platform_probe start|busy-close|throw|throw-at-creation|open URL|beep HZ MS\n");
+        "usage: platform_probe start|busy-close|throw|throw-at-creation|qt-words|open URL|beep HZ "
+        "MS\n");
     return 64;
 }

@@ -78,6 +78,12 @@ TEST(Application, WithoutADisplayPrintsOneLineAndExitsWithStatusOne) {
     }
 }
 
+TEST(Application, QtsOwnWordsComeInFrench) {
+    const ProbeResult run = runProbe({"qt-words"});
+
+    expectEnded(run, 0, "Appuyer\n", "");
+}
+
 TEST(Application, ClosingTheWindowDuringABusyHandlerEndsTheLoopOnlyAfterTheHandler) {
     const ProbeResult run = runProbe({"busy-close"});
     expectEnded(run, 0, "closed\nhandler done\nevent loop ended\n", "");

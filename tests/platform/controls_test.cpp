@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "gui_helpers.h"
+#include "support/gui_helpers.h"
 #include "platform/bitmapbutton.h"
 #include "platform/colorbox.h"
 #include "platform/image.h"

@@ -8,7 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "gui_helpers.h"
+#include "support/gui_helpers.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <functional>
 
-#include "gui_helpers.h"
+#include "support/gui_helpers.h"
 #include "platform/shape.h"
 
 using platform::Color;

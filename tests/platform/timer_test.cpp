@@ -4,7 +4,7 @@
 
 #include <QSignalSpy>
 
-#include "gui_helpers.h"
+#include "support/gui_helpers.h"
 
 using platform::Timer;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "printing.h"
+#include "support/printing.h"
 #include "sim/simulation.h"
 
 namespace {

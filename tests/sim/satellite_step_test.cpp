@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "printing.h"
+#include "support/printing.h"
 #include "sim/simulation.h"
 
 namespace {

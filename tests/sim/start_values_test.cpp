@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "printing.h"
+#include "support/printing.h"
 #include "sim/simulation.h"
 
 namespace {

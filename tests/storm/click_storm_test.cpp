@@ -5,8 +5,8 @@
 #include <random>
 #include <string>
 
-#include "tests/sim/printing.h"
-#include "tests/ui/game_window.h"
+#include "support/printing.h"
+#include "support/game_window.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "tests/ui/game_window.h"
+#include "support/game_window.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QElapsedTimer>
 
-#include "tests/ui/game_window.h"
+#include "support/game_window.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "tests/ui/game_window.h"
+#include "support/game_window.h"
 
 namespace {
 

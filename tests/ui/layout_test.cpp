@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <cstdlib>
 
-#include "tests/ui/game_window.h"
+#include "support/game_window.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/ui/game_window.h"
+#include "support/game_window.h"
 
 namespace {
 

@@ -4,6 +4,10 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+
+#include "accessibility.h"
 
 namespace platform {
 
@@ -13,6 +17,15 @@ namespace {
 // each font's size in pixels keeps captions fitting their fixed boxes whatever the screen's
 // resolution.
 constexpr qreal kLayoutDotsPerInch = 96;
+// As long as a button shows a click it was given without the mouse.
+constexpr int kShownPressMs = 100;
+
+// Clicks at once, so that quick presses each count, and shows the button down a moment.
+void pressButton(QAbstractButton* button) {
+    button->click();
+    button->setDown(true);
+    QTimer::singleShot(kShownPressMs, button, [button] { button->setDown(false); });
+}
 
 void fixFontInPixels(QWidget* widget) {
     QFont font = widget->font();
@@ -35,6 +48,7 @@ Form::Form(QWidget* parent)
     // look and come closest to its widths, so captions fit their boxes.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+    installAccessibleRoles();
 }
 
 void Form::setVisible(bool visible) {
@@ -80,6 +94,23 @@ void Form::keyPressEvent(QKeyEvent* event) {
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+void Form::setKeyButton(QKeyCombination key, QAbstractButton* button) {
+    auto* shortcut = new QShortcut(QKeySequence(key), this);
+    shortcut->setAutoRepeat(false);
+    connect(shortcut, &QShortcut::activated, button, [button] { pressButton(button); });
+}
+
+bool Form::focusNextPrevChild(bool next) {
+    // Qt hands the focus of a control being disabled to the next one, where Enter would
+    // then land; the window keeps it instead, and Tab goes on from there.
+    QWidget* focused = focusWidget();
+    if (focused && focused != this && !focused->isEnabled()) {
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 }  // namespace platform

@@ -34,6 +34,18 @@ TForm1::TForm1() {
     connect(comleft, &QPushButton::clicked, this, &TForm1::comleftClick);
     connect(comright, &QPushButton::clicked, this, &TForm1::comrightClick);
     connect(Image1, &platform::Image::clicked, this, &TForm1::onquiboclick);
+    // Players of a game with four arrow buttons expect the arrow keys to steer.
+    const std::pair<QKeyCombination, QPushButton*> steering[] = {
+        {Qt::Key_Up, comup},
+        {Qt::Key_Down, comdown},
+        {Qt::Key_Left, comleft},
+        {Qt::Key_Right, comright},
+        {Qt::KeypadModifier | Qt::Key_8, comup},
+        {Qt::KeypadModifier | Qt::Key_2, comdown},
+        {Qt::KeypadModifier | Qt::Key_4, comleft},
+        {Qt::KeypadModifier | Qt::Key_6, comright}};
+    for (const auto& [key, button] : steering) setKeyButton(key, button);
+    skyWords_.emplace(pic, kSecondMs);
 }
 
 void TForm1::FormCreate() {
@@ -52,7 +64,23 @@ void TForm1::comclsClick() {
     scene::clearOrbits(pic->canvas(), state, pic->width(), pic->height());
 }
 
-void TForm1::Timer2Timer() { mvtvimo(); }
+// The Moon's tick runs for the whole game, so it also keeps the sky's words current.
+void TForm1::Timer2Timer() {
+    mvtvimo();
+    skyWords_->refresh([this] { return scene::describeSky(state, skyFacts()); });
+}
+
+scene::SkyFacts TForm1::skyFacts() const {
+    scene::SkyFacts facts;
+    if (Timer1->isActive()) {
+        facts.flight = scene::Flight::Flying;
+    } else if (crashedOn_) {
+        facts.flight = scene::Flight::Crashed;
+        facts.hit = *crashedOn_;
+    }
+    facts.fuel = power->value();
+    return facts;
+}
 
 void TForm1::mvtvimo() {
     scene::eraseMoonSprite(pic->canvas(), state, state.moon.x, state.moon.y);
@@ -85,8 +113,14 @@ void TForm1::Timer1Timer() { mvtsat(); }
 
 void TForm1::mvtsat() {
     const sim::StepResult result = sim::stepSatellite(state);
-    if (result.hitMoon) crashproc();
-    if (result.hitEarth) crashproc();
+    if (result.hitMoon) {
+        crashedOn_ = scene::Body::Moon;
+        crashproc();
+    }
+    if (result.hitEarth) {
+        crashedOn_ = scene::Body::Earth;
+        crashproc();
+    }
     scene::plotTrace(pic->canvas(), state, state.sat.x, state.sat.y, colorbox->selectedColor());
 }
 

@@ -17,6 +17,9 @@ public:
     Color selectedColor() const;
     // Selects the first item of that colour (fixed colours before system ones).
     void setSelectedColor(Color color);
+
+protected:
+    bool event(QEvent* event) override;
 };
 
 }  // namespace platform

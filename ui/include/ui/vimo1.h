@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/form.h"
+#include "platform/livedescription.h"
 #include "sim/simulation.h"
+#include "ui/skywords.h"
 #include "ui_vimo1.h"
 
 // The game's one window. Its controls come from the stored layout (vimo1.ui); everything
@@ -29,8 +32,14 @@ public:
 
     sim::SimState state;
 
+    // What the sky's words say now.
+    scene::SkyFacts skyFacts() const;
+
 private:
     void thrust(int dvx, int dvy);
+
+    std::optional<scene::Body> crashedOn_;
+    std::optional<platform::LiveDescription> skyWords_;
 };
 
 // Opens an address in the desktop's browser; true when the browser could be started.

@@ -1,0 +1,65 @@
+#include "accessibility.h"
+
+#include <QAccessibleWidget>
+
+#include "platform/form.h"
+#include "platform/image.h"
+#include "platform/paintbox.h"
+#include "platform/shape.h"
+
+namespace platform {
+
+namespace {
+
+// A picture that reports clicks can stand for a link: a screen reader then presses it
+// through the same click a mouse gives.
+class ImageInterface : public QAccessibleWidget {
+public:
+    explicit ImageInterface(Image* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+
+    QAccessible::Role role() const override {
+        return image()->isLink() ? QAccessible::Link : QAccessible::Graphic;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (image()->isLink()) names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& name) override {
+        if (name == pressAction() && image()->isLink()) {
+            emit image()->clicked();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+private:
+    Image* image() const { return static_cast<Image*>(widget()); }
+};
+
+// Qt names a top-level widget of its own a client area, which desktops read as a
+// nameless filler; a form is the window a player knows by its title.
+QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
+    if (auto* form = qobject_cast<Form*>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
+    if (auto* image = qobject_cast<Image*>(object)) return new ImageInterface(image);
+    if (auto* shape = qobject_cast<Shape*>(object))
+        return new QAccessibleWidget(shape, QAccessible::Graphic);
+    if (auto* box = qobject_cast<PaintBox*>(object))
+        return new QAccessibleWidget(box, QAccessible::Canvas);
+    return nullptr;
+}
+
+}  // namespace
+
+void installAccessibleRoles() {
+    static const bool installed = [] {
+        QAccessible::installFactory(interfaceFor);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace platform {
+
+// Keeps a control's accessible description current for screen readers, which announce
+// each change: at most once per interval, read on the tick counter, and only while an
+// assistive technology listens, so that the words are not even made otherwise.
+class LiveDescription {
+public:
+    LiveDescription(QWidget* widget, std::uint32_t intervalMs);
+
+    void refresh(const std::function<QString()>& words);
+
+private:
+    QWidget* widget_;
+    std::uint32_t intervalMs_;
+    std::optional<std::uint32_t> lastMs_;
+};
+
+}  // namespace platform

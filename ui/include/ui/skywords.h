@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include "sim/simulation.h"
+
+// The sky told in short French sentences, for players who cannot see it: what a sighted
+// player would notice, taken from the simulation's state and never from the pixels.
+namespace scene {
+
+enum class Flight { Ready, Flying, Crashed };
+enum class Body { Earth, Moon };
+
+struct SkyFacts {
+    Flight flight = Flight::Ready;
+    Body hit = Body::Earth;  // the body of the last crash, while Crashed
+    int fuel = 0;
+};
+
+// Where the Moon is before a launch; the satellite's distances, its way and the fuel
+// during a flight; after a crash the body it hit and where the marker stands (the
+// satellite stays where it crashed until the next launch).
+QString describeSky(const sim::SimState& state, const SkyFacts& facts);
+
+}  // namespace scene

@@ -1,7 +1,9 @@
 #include "accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 
+#include "platform/colorbox.h"
 #include "platform/form.h"
 #include "platform/image.h"
 #include "platform/paintbox.h"
@@ -39,12 +41,55 @@ private:
     Image* image() const { return static_cast<Image*>(widget()); }
 };
 
+// Qt names a drop-down of this desktop after its current item, leaving its label to a
+// relation: a screen reader then says "Blanc" with nothing of what it is for. This one is
+// named by its label and gives the item as its value.
+class ColorBoxInterface : public QAccessibleWidget {
+public:
+    explicit ColorBoxInterface(ColorBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) return box()->currentText();
+        return QAccessibleWidget::text(kind);
+    }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(box()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == box()->view() ? 0 : -1;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = box()->view()->isVisible();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (name != showMenuAction()) return QAccessibleWidget::doAction(name);
+        if (box()->view()->isVisible())
+            box()->hidePopup();
+        else
+            box()->showPopup();
+    }
+
+private:
+    ColorBox* box() const { return static_cast<ColorBox*>(widget()); }
+};
+
 // Qt names a top-level widget of its own a client area, which desktops read as a
 // nameless filler; a form is the window a player knows by its title.
 QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
     if (auto* form = qobject_cast<Form*>(object))
         return new QAccessibleWidget(form, QAccessible::Window);
     if (auto* image = qobject_cast<Image*>(object)) return new ImageInterface(image);
+    if (auto* box = qobject_cast<ColorBox*>(object)) return new ColorBoxInterface(box);
     if (auto* shape = qobject_cast<Shape*>(object))
         return new QAccessibleWidget(shape, QAccessible::Graphic);
     if (auto* box = qobject_cast<PaintBox*>(object))

@@ -23,4 +23,8 @@ private:
     std::optional<std::uint32_t> lastMs_;
 };
 
+// Seam for tests, where no screen reader can listen: stands in for the question whether one
+// does; an empty function asks Qt again.
+void replaceListeningCheck(std::function<bool()> check);
+
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/form.h"
 #include "platform/image.h"
 #include "platform/paintbox.h"
+#include "platform/panel.h"
 #include "platform/shape.h"
 
 namespace platform {
@@ -92,6 +93,8 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
     if (auto* box = qobject_cast<ColorBox*>(object)) return new ColorBoxInterface(box);
     if (auto* shape = qobject_cast<Shape*>(object))
         return new QAccessibleWidget(shape, QAccessible::Graphic);
+    if (auto* panel = qobject_cast<Panel*>(object))
+        return new QAccessibleWidget(panel, QAccessible::Grouping);
     if (auto* box = qobject_cast<PaintBox*>(object))
         return new QAccessibleWidget(box, QAccessible::Canvas);
     return nullptr;

@@ -1,20 +1,8 @@
 #include "platform/label.h"
 
-#include <QAccessible>
-
 namespace platform {
 
 Label::Label(QWidget* parent) : QLabel(parent) {}
-
-void Label::setText(const QString& text) {
-    if (text == this->text()) return;
-    QLabel::setText(text);
-    // A label without a name of its own is named by its text.
-    if (accessibleName().isEmpty()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
-}
 
 QColor Label::color() const { return palette().color(QPalette::WindowText); }
 

@@ -38,6 +38,7 @@ TEST_F(Accessibility, EveryControlHasARoleAndAFrenchName) {
         {form.pic, QAccessible::Canvas, "Ciel"},
         {form.Image1, QAccessible::Link, "Site web du créateur"},
         {form.crash, QAccessible::Graphic, "Point d'impact"},
+        {form.Panel1, QAccessible::Grouping, "Commandes de vol"},
         {form.comstart, QAccessible::Button, "Start"},
         {form.comup, QAccessible::Button, "Poussée vers le haut"},
         {form.comdown, QAccessible::Button, "Poussée vers le bas"},

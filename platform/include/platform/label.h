@@ -18,9 +18,6 @@ public:
 
     QColor color() const;
     void setColor(const QColor& color);
-    // Qt's own setText tells no screen reader of the change; this one does, so a value
-    // that counts down is heard as it changes.
-    void setText(const QString& text);
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool autoSize) { autoSize_ = autoSize; }
 

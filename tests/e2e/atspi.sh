@@ -1,0 +1,55 @@
+# Sourced after harness.sh by the tests that play through the accessibility interface: a
+# private session bus with the accessibility bus behind it, as a desktop with a screen
+# reader has, and the reader's side in python (atspi_player.py).
+# Usage: source atspi.sh; start_display; start_accessibility_bus; start_game; play WHAT...
+# shellcheck disable=SC2154  # work, e2e_dir and game_env come from harness.sh
+
+bus_group=""
+
+# Debian's own interpreter, which has the bindings whatever python comes first on PATH.
+atspi_python=/usr/bin/python3
+
+# The buses run in a process group of their own, so that the accessibility bus's daemon and
+# registry, which the launcher starts, go with it.
+stop_accessibility_bus() {
+    [ -n "$bus_group" ] || return 0
+    kill -- "-$bus_group" 2>/dev/null || true
+    wait "$bus_group" 2>/dev/null || true
+    bus_group=""
+}
+
+end_accessibility_test() {
+    local status=$?
+    stop "$game_pid"
+    game_pid=""
+    stop_accessibility_bus
+    (exit "$status")
+    end_test
+}
+
+accessibility_bus_up() {
+    DBUS_SESSION_BUS_ADDRESS=$session_bus timeout 5 dbus-send --session --print-reply \
+        --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+}
+
+start_accessibility_bus() {
+    mkdir -p "$work/runtime"
+    chmod 700 "$work/runtime"
+    session_bus=unix:path=$work/runtime/bus
+    setsid bash -c '
+        dbus-daemon --session --nofork --nopidfile --address="$1" &
+        sleep 0.5
+        DBUS_SESSION_BUS_ADDRESS=$1 XDG_RUNTIME_DIR=$2 exec /usr/libexec/at-spi-bus-launcher \
+            --launch-immediately' bus "$session_bus" "$work/runtime" >"$work/buses.log" 2>&1 &
+    bus_group=$!
+    trap end_accessibility_test EXIT
+    wait_until 15 accessibility_bus_up || fail "the accessibility bus did not start (see buses.log)"
+    export DBUS_SESSION_BUS_ADDRESS=$session_bus
+    game_env+=(DBUS_SESSION_BUS_ADDRESS="$session_bus" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+}
+
+# Runs one part of the screen reader's play; its findings go to the test's failures.
+play() {
+    XDG_RUNTIME_DIR=$work/runtime timeout 100 "$atspi_python" "$e2e_dir/atspi_player.py" \
+        "$work" "$@" || complain "playing '$*' through the accessibility bus failed"
+}

@@ -9,8 +9,8 @@ bus_group=""
 # Debian's own interpreter, which has the bindings whatever python comes first on PATH.
 atspi_python=/usr/bin/python3
 
-# The buses run in a process group of their own, so that the accessibility bus's daemon and
-# registry, which the launcher starts, go with it.
+# The buses run in a process group of their own, so that everything the session bus
+# starts goes with it.
 stop_accessibility_bus() {
     [ -n "$bus_group" ] || return 0
     kill -- "-$bus_group" 2>/dev/null || true
@@ -32,15 +32,14 @@ accessibility_bus_up() {
         --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
 }
 
+# The session bus starts the accessibility bus's launcher at the first request for it, as
+# on a desktop; the launcher then starts that bus and its registry.
 start_accessibility_bus() {
     mkdir -p "$work/runtime"
     chmod 700 "$work/runtime"
     session_bus=unix:path=$work/runtime/bus
-    setsid bash -c '
-        dbus-daemon --session --nofork --nopidfile --address="$1" &
-        sleep 0.5
-        DBUS_SESSION_BUS_ADDRESS=$1 XDG_RUNTIME_DIR=$2 exec /usr/libexec/at-spi-bus-launcher \
-            --launch-immediately' bus "$session_bus" "$work/runtime" >"$work/buses.log" 2>&1 &
+    setsid env XDG_RUNTIME_DIR="$work/runtime" dbus-daemon --session --nofork --nopidfile \
+        --address="$session_bus" >"$work/buses.log" 2>&1 &
     bus_group=$!
     trap end_accessibility_test EXIT
     wait_until 15 accessibility_bus_up || fail "the accessibility bus did not start (see buses.log)"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced after harness.sh by the tests that play through the accessibility interface: a
 # private session bus with the accessibility bus behind it, as a desktop with a screen
 # reader has, and the reader's side in python (atspi_player.py).

@@ -169,7 +169,7 @@ def check_tree(window, work):
     if start is not None:
         action = start.queryAction()
         descriptions = [action.getDescription(i) for i in range(action.nActions)]
-        if any(d.isascii() and d.startswith(("Triggers", "Sets")) for d in descriptions):
+        if any(d.startswith(("Triggers", "Sets")) for d in descriptions):
             complain(f"Start's actions are described in English: {descriptions}")
 
 
@@ -226,7 +226,7 @@ def play_by_keyboard(window):
         if not pump(10, lambda: "0 s" in countdown_heard(since)):
             complain(f"flight {flight}: Enter started no countdown ({countdown_heard(since)})")
             return
-        if not pump(3, lambda: "Le satellite" in description(sky) and "monte" in description(sky)):
+        if not pump(3, lambda: "Le satellite monte" in description(sky)):
             complain(f"flight {flight}: after the launch the sky says {description(sky)!r}")
         key("Return")
         key("KP_Enter")

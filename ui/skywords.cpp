@@ -34,12 +34,12 @@ QString flying(const sim::SimState& state, int fuel) {
         .arg(fuel);
 }
 
-QString crashed(const sim::SimState& state, Body hit) {
+QString crashed(const sim::SimState& state, Hit hit) {
     const sim::Body& sat = state.sat;
     return QStringLiteral(
                "Le satellite s'est écrasé sur %1. Le point rouge est %2, à %3 pixels "
                "de son centre. %4")
-        .arg(hit == Body::Moon ? QStringLiteral("la Lune") : QStringLiteral("la Terre"))
+        .arg(hit == Hit::Moon ? QStringLiteral("la Lune") : QStringLiteral("la Terre"))
         .arg(sideOfEarth(sat.x, sat.y))
         .arg(pixelsBetween(sat.x, sat.y))
         .arg(whereTheMoonIs(state));

@@ -114,11 +114,11 @@ void TForm1::Timer1Timer() { mvtsat(); }
 void TForm1::mvtsat() {
     const sim::StepResult result = sim::stepSatellite(state);
     if (result.hitMoon) {
-        crashedOn_ = scene::Body::Moon;
+        crashedOn_ = scene::Hit::Moon;
         crashproc();
     }
     if (result.hitEarth) {
-        crashedOn_ = scene::Body::Earth;
+        crashedOn_ = scene::Hit::Earth;
         crashproc();
     }
     scene::plotTrace(pic->canvas(), state, state.sat.x, state.sat.y, colorbox->selectedColor());

@@ -20,7 +20,7 @@ public:
 
     void setVisible(bool visible) override;
     // The key presses the button wherever the focus is in the window, showing the press as
-    // a click does; a held key presses once. A drop-down keeps the keys its list uses.
+    // a click does; a held key presses once. A colour box with the focus keeps its arrows.
     void setKeyButton(QKeyCombination key, QAbstractButton* button);
 
 protected:

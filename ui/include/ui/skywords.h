@@ -9,11 +9,11 @@
 namespace scene {
 
 enum class Flight { Ready, Flying, Crashed };
-enum class Body { Earth, Moon };
+enum class Hit { Earth, Moon };
 
 struct SkyFacts {
     Flight flight = Flight::Ready;
-    Body hit = Body::Earth;  // the body of the last crash, while Crashed
+    Hit hit = Hit::Earth;  // the body the satellite crashed on, while Crashed
     int fuel = 0;
 };
 

@@ -32,13 +32,11 @@ public:
 
     sim::SimState state;
 
-    // What the sky's words say now.
-    scene::SkyFacts skyFacts() const;
-
 private:
     void thrust(int dvx, int dvy);
+    scene::SkyFacts skyFacts() const;
 
-    std::optional<scene::Body> crashedOn_;
+    std::optional<scene::Hit> crashedOn_;
     std::optional<platform::LiveDescription> skyWords_;
 };
 

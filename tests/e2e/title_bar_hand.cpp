@@ -1,7 +1,8 @@
 // Preloaded into the game by the Wayland test, where the headless compositor has no pointer:
 // once the window is on screen it asks to be maximised the way the button of Qt's own title
 // bar does, and once the compositor has made it larger it clicks Start where the layout puts
-// it. Each step is reported on stderr for the test to follow.
+// it; once the flight has begun it clicks the button again to bring the window back. Each
+// step is reported on stderr for the test to follow.
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTest>
@@ -19,6 +20,14 @@ void report(const char* line) {
     std::fflush(stderr);
 }
 
+void reportWhenBackToNormal(QWindow* window) {
+    if (window->size() != kLayoutSize) {
+        QTimer::singleShot(100, window, [window] { reportWhenBackToNormal(window); });
+        return;
+    }
+    report("back to the layout's size");
+}
+
 void clickStartOnceMaximised(QWindow* window) {
     if (window->width() <= kLayoutSize.width() || window->height() <= kLayoutSize.height()) {
         QTimer::singleShot(100, window, [window] { clickStartOnceMaximised(window); });
@@ -28,6 +37,12 @@ void clickStartOnceMaximised(QWindow* window) {
     QTimer::singleShot(1000, window, [window] {
         QTest::mouseClick(window, Qt::LeftButton, {}, kStartButton);
         report("clicked Start");
+        // The countdown takes a little over 5.5 s.
+        QTimer::singleShot(8000, window, [window] {
+            window->setWindowStates(window->windowStates() ^ Qt::WindowMaximized);
+            report("asked to restore");
+            reportWhenBackToNormal(window);
+        });
     });
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game on a Wayland desktop: started natively, it names itself by its desktop entry and
 # title; maximised the way the button of Qt's title bar does it, it stays alive with its
-# layout at the top left, and Start still counts down and launches over the drawn sky.
+# layout at the top left, and Start still counts down and launches over the drawn sky; the
+# button once more brings it back to the layout's size, alive.
 # Usage: wayland_maximised.sh GAME WORK_DIR TITLE_BAR_HAND
 # shellcheck source=harness.sh
 source "$(dirname "$0")/harness.sh"
@@ -47,4 +48,9 @@ expect_between "${sky[2]}" 548 548 "width of the navy sky inside its frame"
 expect_between "${sky[3]}" 548 548 "height of the navy sky inside its frame"
 expect_between "$(inspect count "$picture" "$navy" "${sky[@]}")" 290000 300304 "navy sky pixels"
 expect "the game ended once maximised: $(grep -iE 'error|fatal' "$work/game.err" | tail -n 3)" \
+    game_running
+wait_until 15 hand_did "back to the layout's size" ||
+    fail "the window did not come back from maximised: $(tail -n 3 "$work/game.err")"
+sleep 1
+expect "the game ended once restored: $(grep -iE 'error|fatal' "$work/game.err" | tail -n 3)" \
     game_running

@@ -1,7 +1,9 @@
 # Installs the game like any desktop program and packs it as a Debian package:
 # `cpack -G DEB` in the build folder gives orbavel_<version>_<arch>.deb.
 include(GNUInstallDirs)
-install(TARGETS orbavel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Debian keeps games in /usr/games, which is on every user's PATH like /usr/bin.
+set(ORBAVEL_INSTALL_GAMESDIR games CACHE STRING "Folder of the program, under the prefix")
+install(TARGETS orbavel RUNTIME DESTINATION ${ORBAVEL_INSTALL_GAMESDIR})
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
 
 set(CPACK_GENERATOR DEB)
@@ -9,9 +11,29 @@ set(CPACK_PACKAGE_NAME orbavel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "${ORBAVEL_DISPLAY_NAME}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Un petit jeu : lancez un satellite depuis la Terre, dans la gravité de la Terre et d'une Lune qui tourne autour d'elle, et pilotez-le avec quatre flèches jusqu'à ce qu'il s'écrase.")
+# Control files fold the long description at 80 columns: its lines are kept shorter.
+set(CPACK_PACKAGE_DESCRIPTION [=[Un petit jeu : lancez un satellite depuis la Terre, dans la gravité de la
+Terre et d'une Lune qui tourne autour d'elle. Après un compte à rebours de
+cinq secondes, pilotez-le avec quatre flèches, dans la limite de son
+carburant, jusqu'à ce qu'il s'écrase ; sa trace reste dans le ciel.]=])
 set(CPACK_PACKAGE_CONTACT "Orbavel team <team@orbavel.example>")
+
+# The manual page and the changelog, compressed as Debian keeps them; gzip -n leaves the
+# time out, so that each build gives the same bytes.
+set(packaged_docs ${PROJECT_BINARY_DIR}/packaging)
+configure_file(res/man/orbavel.6 ${packaged_docs}/orbavel.6 @ONLY)
+configure_file(res/debian/changelog ${packaged_docs}/changelog @ONLY)
+set(compressed_docs)
+foreach(doc IN ITEMS orbavel.6 changelog)
+    add_custom_command(OUTPUT ${packaged_docs}/${doc}.gz
+        COMMAND gzip -9nkf ${packaged_docs}/${doc}
+        DEPENDS ${packaged_docs}/${doc}
+        COMMENT "Compressing ${doc}")
+    list(APPEND compressed_docs ${packaged_docs}/${doc}.gz)
+endforeach()
+add_custom_target(orbavel_docs ALL DEPENDS ${compressed_docs})
+install(FILES ${packaged_docs}/orbavel.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${packaged_docs}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -19,6 +41,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # dpkg-shlibdeps reads the libraries the program links (Qt, ALSA) and names their packages.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The layout's font is matched by this one's widths; without it captions may run wider.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
+# Qt needs its Wayland plugin to open a window on a Wayland desktop, and its translations
+# to speak French in its own words.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-wayland, qt6-translations-l10n")
 
 include(CPack)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
@@ -16,17 +17,33 @@ namespace {
 // because the message handler below cannot capture anything.
 const char* gProgramName = "";
 
-[[noreturn]] void exitForNoDisplay() {
-    std::fprintf(stderr,
-                 "%s: cannot open the display; set DISPLAY or run under a desktop session\n",
-                 gProgramName);
+// The first platform plugin Qt looked for and did not find, the one the desktop prefers; held
+// for the fatal message that follows, which does not say why.
+QByteArray gMissingPlugin;
+
+[[noreturn]] void exitForNoPlatform() {
+    if (gMissingPlugin.isEmpty()) {
+        std::fprintf(stderr,
+                     "%s: cannot open the display; set DISPLAY or run under a desktop session\n",
+                     gProgramName);
+    } else {
+        std::fprintf(stderr, "%s: Qt's platform plugin \"%s\" is not installed\n", gProgramName,
+                     gMissingPlugin.constData());
+    }
     std::_Exit(1);
 }
 
-// Qt's platform plugins report a missing display with several warnings and then a fatal
-// message that aborts with a core dump; a user only needs to read one line.
-void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString&) {
-    if (type == QtFatalMsg) exitForNoDisplay();
+// Qt's platform plugins report a missing display or plugin with several warnings and then a
+// fatal message that aborts with a core dump; a user only needs to read one line, naming
+// the cause.
+void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    static const QRegularExpression notFound(
+        QStringLiteral("^Could not find the Qt platform plugin \"([^\"]+)\""));
+    const QRegularExpressionMatch match = notFound.match(message);
+    if (match.hasMatch() && gMissingPlugin.isEmpty()) {
+        gMissingPlugin = match.captured(1).toUtf8();
+    }
+    if (type == QtFatalMsg) exitForNoPlatform();
 }
 
 // The default platform on this desktop is xcb, which needs an X or Wayland session; an
@@ -63,7 +80,7 @@ public:
 
 Application::Application(int& argc, char** argv, const AppIdentity& identity) {
     gProgramName = identity.name ? identity.name : "";
-    if (desktopSessionMissing()) exitForNoDisplay();
+    if (desktopSessionMissing()) exitForNoPlatform();
 
     const QtMessageHandler previous = qInstallMessageHandler(startupMessageHandler);
     qt_ = std::make_unique<ReportingApplication>(argc, argv);

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 #include "accessibility.h"
 
@@ -59,9 +60,40 @@ void Form::setVisible(bool visible) {
         for (QWidget* child : findChildren<QWidget*>()) {
             if (child->testAttribute(Qt::WA_SetFont)) fixFontInPixels(child);
         }
-        setFixedSize(size());
+        layoutSize_ = size();
+        setFixedSize(layoutSize_);
     }
     QWidget::setVisible(visible);
+    if (visible && windowHandle()) {
+        connect(windowHandle(), &QWindow::windowStateChanged, this, &Form::followWindowState,
+                Qt::UniqueConnection);
+    }
+}
+
+void Form::followWindowState(Qt::WindowState state) {
+    // A Wayland compositor that maximises or fullscreens the window (Qt's own title bar
+    // offers the button whatever we say) requires the window to take the size it
+    // configures, or it ends the connection. The window's own request reaches us before the
+    // compositor's answer, so the fixed size is lifted in time; the layout stays at the top
+    // left of the larger window.
+    if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen) {
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        // Back to normal the compositor still holds the larger size until it configures
+        // the window again; the size is fixed once the window is back to its layout's size.
+        restoreFixedSize_ = true;
+        if (size() == layoutSize_) keepLayoutSize();
+    }
+}
+
+void Form::keepLayoutSize() {
+    restoreFixedSize_ = false;
+    setFixedSize(layoutSize_);
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    if (restoreFixedSize_ && size() == layoutSize_) keepLayoutSize();
+    QWidget::resizeEvent(event);
 }
 
 void Form::showEvent(QShowEvent* event) {

@@ -1,5 +1,7 @@
 #include "platform/picture.h"
 
+#include <QDir>
+#include <QPixmap>
 #include <QString>
 #include <string>
 #include <unordered_map>
@@ -22,6 +24,18 @@ Picture Picture::load(std::string_view name) {
         found = decoded.emplace(key, image.convertToFormat(QImage::Format_RGB32)).first;
     }
     return Picture(found->second);
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    // Each picture is decoded with its format named, so Qt tries no decoder and loads no
+    // plugin to find out what it is.
+    for (const QFileInfo& file :
+         QDir(QStringLiteral(":/program-icon")).entryInfoList(QDir::Files)) {
+        const QImage image(file.filePath(), file.suffix().toUpper().toLatin1().constData());
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
 }
 
 }  // namespace platform

@@ -51,13 +51,19 @@ void Shape::setPenColor(const QColor& color) {
 }
 
 void Shape::drawOn(QPainter& painter) const {
-    painter.setPen(QPen(pen_, 0));
-    painter.setBrush(filled_ ? QBrush(brush_) : QBrush(Qt::NoBrush));
-    const QRect outline = rect().adjusted(0, 0, -1, -1);
     if (kind_ == Circle) {
-        painter.drawEllipse(outline);
-    } else {
-        painter.drawRect(outline);
+        painter.setPen(QPen(pen_, 0));
+        painter.setBrush(filled_ ? QBrush(brush_) : QBrush(Qt::NoBrush));
+        painter.drawEllipse(rect().adjusted(0, 0, -1, -1));
+        return;
+    }
+    // The outline is filled as four strips a pixel wide rather than stroked: at a fractional
+    // scale factor a stroked edge can fall just outside the widget's pixels and vanish.
+    const int w = width(), h = height();
+    if (filled_) painter.fillRect(rect().adjusted(1, 1, -1, -1), brush_);
+    for (const QRect& edge :
+         {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)}) {
+        painter.fillRect(edge, pen_);
     }
 }
 

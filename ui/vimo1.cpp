@@ -24,6 +24,7 @@ QString countdownText(int seconds) { return QString::number(seconds) + QStringLi
 
 TForm1::TForm1() {
     setupUi(this);
+    setWindowIcon(platform::programIcon());
     connect(pic, &platform::PaintBox::paint, this, &TForm1::onpicpaint);
     connect(comcls, &QPushButton::clicked, this, &TForm1::comclsClick);
     connect(Timer2, &platform::Timer::timeout, this, &TForm1::Timer2Timer);

@@ -30,7 +30,7 @@ require_tool() {
 
 case "$check" in
 tree)
-    [ -x "$root/usr/bin/orbavel" ] || fail "usr/bin/orbavel is missing or not executable"
+    [ -x "$root/usr/games/orbavel" ] || fail "usr/games/orbavel is missing or not executable"
     [ -f "$desktop_entry" ] || fail "desktop entry missing: $desktop_entry"
     [ -f "$metainfo" ] || fail "metainfo file missing: $metainfo"
     for size in "${sizes[@]}"; do
@@ -39,6 +39,7 @@ tree)
         cmp -s "$share/$icon" "$icon_source/${size}x${size}/apps/orbavel.png" ||
             fail "$icon differs from the one in res/"
     done
+    # Started through the PATH, which holds /usr/games as it holds /usr/bin.
     grep -qx 'Exec=orbavel' "$desktop_entry" || fail "desktop entry does not start orbavel"
     grep -qx 'Icon=orbavel' "$desktop_entry" || fail "desktop entry does not name the icon"
     ;;

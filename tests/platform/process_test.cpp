@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -75,6 +76,50 @@ TEST(Application, WithoutADisplayPrintsOneLineAndExitsWithStatusOne) {
 
         expectEnded(run, 1, "",
                     "probe: cannot open the display; set DISPLAY or run under a desktop session\n");
+    }
+}
+
+// A Wayland desktop whose Qt lacks the Wayland plugin: the probe runs from a folder of its
+// own whose qt.conf gives it a plugin folder with the X11 plugin alone.
+TEST(Application, WithoutThePlatformPluginItsDesktopNeedsSaysSoInOneLine) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString probe = dir.filePath("probe");
+    ASSERT_TRUE(QFile::copy(PLATFORM_PROBE, probe));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("plugins/platforms"));
+    ASSERT_TRUE(QFile::link(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqxcb.so",
+                            dir.filePath("plugins/platforms/libqxcb.so")));
+    QFile conf(dir.filePath("qt.conf"));
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write("[Paths]\nPlugins = " + QFile::encodeName(dir.filePath("plugins")) + "\n");
+    conf.close();
+    const struct {
+        const char* name;
+        const char* platform;  // null: the default one
+    } cases[] = {
+        {"chosen by Qt", nullptr},
+        {"asked for", "wayland"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "QT_PLUGIN_PATH",
+                                 "QT_QPA_PLATFORM_PLUGIN_PATH", "QT_DEBUG_PLUGINS"}) {
+            env.remove(name);
+        }
+        env.insert("WAYLAND_DISPLAY", "wayland-0");
+        env.insert("XDG_SESSION_TYPE", "wayland");
+        if (c.platform) env.insert("QT_QPA_PLATFORM", c.platform);
+
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.start(probe, {"start"});
+        ASSERT_TRUE(run.waitForFinished(30000));
+        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.exitCode(), 1);
+        EXPECT_EQ(run.readAllStandardOutput().toStdString(), "");
+        EXPECT_EQ(run.readAllStandardError().toStdString(),
+                  "probe: Qt's platform plugin \"wayland\" is not installed\n");
     }
 }
 

@@ -9,7 +9,7 @@ namespace {
 const QString hicolorDir = QStringLiteral(COMMITTED_RES_DIR "/icons/hicolor");
 
 TEST(ProgramIcon, ShowsTheEarthWithAYellowMoon) {
-    const QImage icon(":/icons/orbavel");
+    const QImage icon(":/program-icon/32.bmp");
     ASSERT_EQ(icon.size(), QSize(32, 32));
     EXPECT_LE(icon.colorCount(), 16);
     int yellow = 0, earth = 0;
@@ -34,7 +34,7 @@ TEST_P(DesktopIcon, IsTheProgramIconBlownUpWithItsBlackGroundClear) {
     ASSERT_EQ(png.size(), QSize(size, size));
     EXPECT_TRUE(png.hasAlphaChannel());
 
-    const QImage icon(":/icons/orbavel");
+    const QImage icon(":/program-icon/32.bmp");
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const QColor source = icon.pixelColor(x * 32 / size, y * 32 / size);

@@ -18,11 +18,11 @@ struct PictureCase {
 };
 
 const PictureCase everyPicture[] = {
-    {":/pictures/terre", 40, 40, 24}, {":/pictures/vimo", 20, 20, 24},
-    {":/pictures/fond", 20, 20, 24},  {":/pictures/up", 30, 20, 4},
-    {":/pictures/down", 30, 20, 4},   {":/pictures/left", 20, 30, 4},
-    {":/pictures/right", 20, 30, 4},  {":/pictures/quibo", 46, 45, 24},
-    {":/icons/orbavel", 32, 32, 4},
+    {":/pictures/terre", 40, 40, 24},     {":/pictures/vimo", 20, 20, 24},
+    {":/pictures/fond", 20, 20, 24},      {":/pictures/up", 30, 20, 4},
+    {":/pictures/down", 30, 20, 4},       {":/pictures/left", 20, 30, 4},
+    {":/pictures/right", 20, 30, 4},      {":/pictures/quibo", 46, 45, 24},
+    {":/program-icon/32.bmp", 32, 32, 4},
 };
 
 void PrintTo(const PictureCase& picture, std::ostream* out) { *out << picture.path; }
@@ -63,10 +63,11 @@ TEST_P(ResourcePicture, DecodesToItsSize) {
     EXPECT_EQ(image.height(), picture.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryName, ResourcePicture, testing::ValuesIn(everyPicture),
-                         [](const testing::TestParamInfo<PictureCase>& info) {
-                             return QString(info.param.path).section('/', -1).toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryName, ResourcePicture, testing::ValuesIn(everyPicture),
+    [](const testing::TestParamInfo<PictureCase>& info) {
+        return QString(info.param.path).section('/', -1).replace('.', '_').toStdString();
+    });
 
 const QColor navy(0, 0, 128);
 

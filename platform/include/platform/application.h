@@ -23,7 +23,8 @@ struct AppIdentity {
 // program carries on, as it would on the desktop this game comes from).
 class Application {
 public:
-    // With no usable display, prints one line saying so and ends the program with status 1.
+    // With no usable display, or no platform plugin for it, prints one line naming the cause
+    // and ends the program with status 1.
     Application(int& argc, char** argv, const AppIdentity& identity);
     ~Application();
 

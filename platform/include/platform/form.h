@@ -11,7 +11,8 @@ namespace platform {
 // Tab and Shift+Tab move the focus, Space clicks the focused button, Enter clicks the
 // focused button and otherwise the default one. Centred on the screen when first shown,
 // on the button-face colour. When the focused control is disabled the focus stays on the
-// window itself, so Enter keeps reaching the default button.
+// window itself, so Enter keeps reaching the default button. Where a compositor maximises it
+// all the same, it grows with the layout kept at its top left.
 class Form : public QWidget {
     Q_OBJECT
 
@@ -27,9 +28,15 @@ protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void followWindowState(Qt::WindowState state);
+    void keepLayoutSize();
+
     bool shownBefore_ = false;
+    QSize layoutSize_;
+    bool restoreFixedSize_ = false;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <stdexcept>
 #include <string>
@@ -27,5 +28,9 @@ private:
 
     QImage image_;
 };
+
+// The program's icon at every size the resources carry as ":/program-icon/SIZE.FORMAT", so
+// that docks and task switchers find a sharp one. Empty when there are none.
+QIcon programIcon();
 
 }  // namespace platform

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The game on a Wayland desktop: started natively, it names itself by its desktop entry and
+# title; maximised the way the button of Qt's title bar does it, it stays alive with its
+# layout at the top left, and Start still counts down and launches over the drawn sky; the
+# button once more brings it back to the layout's size, alive.
+# Usage: wayland_maximised.sh GAME WORK_DIR TITLE_BAR_HAND
+# shellcheck source=harness.sh
+source "$(dirname "$0")/harness.sh"
+# shellcheck source=wayland.sh
+source "$(dirname "$0")/wayland.sh"
+begin_test "$1" "$2"
+hand=$3
+
+start_compositor
+use_absent_sound
+# The preloaded hand may run under a sanitised build's runtime, which wants to come first.
+game_env+=(WAYLAND_DEBUG=client LD_PRELOAD="$hand" ASAN_OPTIONS=verify_asan_link_order=0)
+start_wayland_game
+
+# A request the game sent to the compositor, as WAYLAND_DEBUG shows it.
+requested() {
+    awk -v wanted="$1" 'index($0, " -> ") && index($0, wanted) { found = 1; exit }
+        END { exit !found }' "$work/game.err"
+}
+wait_until 20 requested 'xdg_toplevel@' || fail "the game made no Wayland window: $(tail -n 5 "$work/game.err")"
+expect "the window's app id is not its desktop entry's" \
+    requested '.set_app_id("example.orbavel.Orbavel")'
+expect "the window's title is not Orbavel" requested '.set_title("Orbavel")'
+
+hand_did() { grep -qF "hand: $1" "$work/game.err"; }
+wait_until 20 hand_did "maximised" || fail "the window was never maximised: $(tail -n 5 "$work/game.err")"
+note "$(grep -F 'hand: maximised' "$work/game.err")"
+wait_until 10 hand_did "clicked Start" || fail "Start was never clicked"
+
+# Left of the panel and below weston's own panel and the title bar, where only the sky is
+# navy (the window's icon and the countdown's frame have some too).
+sky_search=(0 60 565 708)
+
+# The trace is drawn white from the launch on, once the countdown has run its course.
+trace_drawn() {
+    picture=$(output_shot maximised)
+    read -r -a sky <<<"$(inspect bbox "$picture" "${sky_search[@]}" only "$navy")"
+    [ "${sky[0]}" != none ] && [ "$(inspect count "$picture" "$white" "${sky[@]}")" -ge 5 ]
+}
+wait_until 20 trace_drawn || fail "no trace in the sky after Start (see $picture)"
+note "navy sky at ${sky[*]}"
+expect_between "${sky[2]}" 548 548 "width of the navy sky inside its frame"
+expect_between "${sky[3]}" 548 548 "height of the navy sky inside its frame"
+expect_between "$(inspect count "$picture" "$navy" "${sky[@]}")" 290000 300304 "navy sky pixels"
+expect "the game ended once maximised: $(grep -iE 'error|fatal' "$work/game.err" | tail -n 3)" \
+    game_running
+wait_until 15 hand_did "back to the layout's size" ||
+    fail "the window did not come back from maximised: $(tail -n 3 "$work/game.err")"
+sleep 1
+expect "the game ended once restored: $(grep -iE 'error|fatal' "$work/game.err" | tail -n 3)" \
+    game_running

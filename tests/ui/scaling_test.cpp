@@ -1,0 +1,83 @@
+// Run once for each common scale factor (QT_SCALE_FACTOR, set by CTest): what the window
+// shows must keep every edge and the sky's pixels whatever the factor.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "support/game_window.h"
+
+namespace {
+
+constexpr QRgb kNavy = qRgb(0, 0, 128);
+
+// The window as it draws itself, in device pixels.
+QImage shown(QWidget& window) {
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// True when some device row (or column) within a logical pixel of `at` is `colour` all
+// along the device pixels that lie wholly between `from` and `to`.
+bool lineOf(const QImage& image, QRgb colour, bool horizontal, qreal at, qreal from, qreal to) {
+    const qreal scale = image.devicePixelRatio();
+    const int first = int(std::ceil(from * scale)), last = int(std::floor(to * scale)) - 1;
+    for (int line = int(std::floor((at - 1) * scale)); line <= int(std::ceil((at + 1) * scale));
+         ++line) {
+        bool whole = last >= first;
+        for (int along = first; whole && along <= last; ++along) {
+            const QPoint p = horizontal ? QPoint(along, line) : QPoint(line, along);
+            whole = image.valid(p) && image.pixel(p) == colour;
+        }
+        if (whole) return true;
+    }
+    return false;
+}
+
+TEST(Scaling, TheCountdownFrameKeepsItsFourEdges) {
+    GameWindow window;
+    const QImage image = shown(window.form);
+    SCOPED_TRACE(testing::Message() << "scale " << image.devicePixelRatio());
+    // Shape1 in the window's logical pixels; the countdown's label covers the middle of its
+    // sides, so these are seen above and below it only.
+    const int left = 608, top = 243, right = 653, bottom = 270, labelTop = 246, labelBottom = 266;
+    EXPECT_TRUE(lineOf(image, kNavy, true, top, left, right)) << "top";
+    EXPECT_TRUE(lineOf(image, kNavy, true, bottom - 1, left, right)) << "bottom";
+    for (const auto& [from, to] : {std::pair(top, labelTop), std::pair(labelBottom, bottom)}) {
+        SCOPED_TRACE(testing::Message() << "sides from " << from << " to " << to);
+        EXPECT_TRUE(lineOf(image, kNavy, false, left, from, to)) << "left";
+        EXPECT_TRUE(lineOf(image, kNavy, false, right - 1, from, to)) << "right";
+    }
+}
+
+// The sky keeps its black outline all round, and each of its device pixels shows one of the
+// sky pixels about it, never a blend of them: the sky is drawn pixel for pixel, not smoothed.
+TEST(Scaling, TheSkyKeepsItsOutlineAndItsPixelsUnblended) {
+    GameWindow window;
+    const QImage image = shown(window.form);
+    const qreal scale = image.devicePixelRatio();
+    SCOPED_TRACE(testing::Message() << "scale " << scale);
+    const int left = 8, top = 8, right = 558, bottom = 558;  // pic, in the window
+    const QRgb black = qRgb(0, 0, 0);
+    EXPECT_TRUE(lineOf(image, black, true, top, left, right)) << "top";
+    EXPECT_TRUE(lineOf(image, black, true, bottom - 1, left, right)) << "bottom";
+    EXPECT_TRUE(lineOf(image, black, false, left, top, bottom)) << "left";
+    EXPECT_TRUE(lineOf(image, black, false, right - 1, top, bottom)) << "right";
+
+    const QImage& surface = window.form.pic->surface();
+    int blended = 0;
+    for (int y = int(top * scale); y < int(bottom * scale); ++y) {
+        for (int x = int(left * scale); x < int(right * scale); ++x) {
+            const QPoint under(int(x / scale) - left, int(y / scale) - top);
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy) {
+                for (int dx = -1; dx <= 1 && !found; ++dx) {
+                    const QPoint near = under + QPoint(dx, dy);
+                    found = surface.valid(near) && surface.pixel(near) == image.pixel(x, y);
+                }
+            }
+            blended += !found;
+        }
+    }
+    EXPECT_EQ(blended, 0);
+}
+
+}  // namespace

@@ -42,8 +42,10 @@ void Form::setVisible(bool visible) {
     // exists hands it to the desktop with the window rather than as a later change.
     if (visible && !shownBefore_) {
         fixFontInPixels(this);
+        installEventFilter(this);
         for (QWidget* child : findChildren<QWidget*>()) {
             if (child->testAttribute(Qt::WA_SetFont)) fixFontInPixels(child);
+            child->installEventFilter(this);
         }
         setFixedSize(size());
     }
@@ -61,6 +63,17 @@ void Form::showEvent(QShowEvent* event) {
         }
     }
     QWidget::showEvent(event);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    // A held Enter is one press, as a held Space already is for Qt's buttons; a default
+    // button would otherwise click itself at every repeat, before the window hears of it.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {

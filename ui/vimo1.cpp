@@ -1,5 +1,6 @@
 #include "ui/vimo1.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <cctype>
 #include <utility>
@@ -13,6 +14,9 @@ namespace {
 
 constexpr int kFullTank = 100;
 constexpr int kCountdownSeconds = 5;
+// Each countdown nested in another waits on the stack, so their depth has to stop somewhere
+// well before the stack does, whatever the player's hands do.
+constexpr int kMaxNestedCountdowns = 16;
 constexpr std::uint32_t kSecondMs = 1000;
 constexpr std::uint32_t kBeepHz = 5000;
 constexpr std::uint32_t kBeepMs = 100;
@@ -63,6 +67,9 @@ void TForm1::mvtvimo() {
 // The wait keeps handling events, so the Moon moves, the arrows answer and Start itself
 // can run a second countdown inside this one.
 void TForm1::comstartClick() {
+    if (countdownsRunning_ >= kMaxNestedCountdowns) return;
+    ++countdownsRunning_;
+    const auto countdownEnded = qScopeGuard([this] { --countdownsRunning_; });
     power->setValue(kFullTank);
     Label2->setText(countdownText(kCountdownSeconds));
     for (int n = kCountdownSeconds; n > 0;) {

@@ -31,6 +31,8 @@ public:
 
 private:
     void thrust(int dvx, int dvy);
+
+    int countdownsRunning_ = 0;
 };
 
 // Opens an address in the desktop's browser; true when the browser could be started.

@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/picture.h"
 #include "platform/system.h"
+#include "ui/logo_url.h"
 #include "ui/scene.h"
 
 namespace {
@@ -119,7 +120,7 @@ void TForm1::thrust(int dvx, int dvy) {
     power->setValue(power->value() - 1);
 }
 
-void TForm1::onquiboclick() { openWebPage(LOGO_URL); }
+void TForm1::onquiboclick() { openWebPage(logoUrl); }
 
 // Addresses that already name a web scheme pass unchanged; anything else is taken as a
 // plain host and path.

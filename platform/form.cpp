@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
+#include <algorithm>
 
 namespace platform {
 
@@ -53,19 +55,31 @@ void Form::setVisible(bool visible) {
 }
 
 void Form::showEvent(QShowEvent* event) {
-    // Centred once, with its frame, which the desktop knows only now that the window exists.
     if (!shownBefore_ && !event->spontaneous()) {
         shownBefore_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        placeOnScreen();
+        // The window manager frames the window only once it is shown; by the time the
+        // framed window is first exposed its frame is known, and it is centred again with it.
+        if (awaitingFrame_) windowHandle()->installEventFilter(this);
     }
     QWidget::showEvent(event);
 }
 
+void Form::placeOnScreen() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    QRect frame = frameGeometry();
+    awaitingFrame_ = frame.size() == size();
+    frame.moveCenter(available.center());
+    // On a screen too small for it the title bar still has to be there to grab.
+    move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+}
+
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle() && awaitingFrame_ &&
+        frameGeometry().size() != size())
+        placeOnScreen();
     // A held Enter is one press, as a held Space already is for Qt's buttons; a default
     // button would otherwise click itself at every repeat, before the window hears of it.
     if (event->type() == QEvent::KeyPress) {

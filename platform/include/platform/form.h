@@ -6,8 +6,9 @@ namespace platform {
 
 // A fixed-size main window with the keyboard habits of the desktop this game comes from:
 // Tab and Shift+Tab move the focus, Space clicks the focused button, Enter clicks the
-// focused button and otherwise the default one; a held key is one press. Centred on the screen when
-// first shown, on the button-face colour.
+// focused button and otherwise the default one; a held key is one press. Centred on the
+// screen with its frame when first shown, its title bar never off the screen, on the
+// button-face colour.
 class Form : public QWidget {
     Q_OBJECT
 
@@ -22,7 +23,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void placeOnScreen();
+
     bool shownBefore_ = false;
+    bool awaitingFrame_ = false;  // placed before the window manager had framed it
 };
 
 }  // namespace platform

@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string>
+
+#include "screencolours.h"
 
 namespace platform {
 
@@ -20,6 +23,13 @@ const char* gProgramName = "";
     std::fprintf(stderr,
                  "%s: cannot open the display; set DISPLAY or run under a desktop session\n",
                  gProgramName);
+    std::_Exit(1);
+}
+
+// Like a missing display: a screen the game cannot draw on gets one line, not a flood of
+// painter warnings over a black window.
+[[noreturn]] void exitForScreen(const std::string& cause) {
+    std::fprintf(stderr, "%s: %s\n", gProgramName, cause.c_str());
     std::_Exit(1);
 }
 
@@ -68,6 +78,8 @@ Application::Application(int& argc, char** argv, const AppIdentity& identity) {
     const QtMessageHandler previous = qInstallMessageHandler(startupMessageHandler);
     qt_ = std::make_unique<ReportingApplication>(argc, argv);
     qInstallMessageHandler(previous);
+    if (const std::string shortfall = screenColourShortfall(); !shortfall.empty())
+        exitForScreen(shortfall);
 
     QCoreApplication::setApplicationName(QString::fromUtf8(identity.name));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(identity.version));

@@ -7,6 +7,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "keyrepeat.h"
+
 namespace platform {
 
 namespace {
@@ -44,10 +46,8 @@ void Form::setVisible(bool visible) {
     // exists hands it to the desktop with the window rather than as a later change.
     if (visible && !shownBefore_) {
         fixFontInPixels(this);
-        installEventFilter(this);
         for (QWidget* child : findChildren<QWidget*>()) {
             if (child->testAttribute(Qt::WA_SetFont)) fixFontInPixels(child);
-            child->installEventFilter(this);
         }
         setFixedSize(size());
     }
@@ -61,6 +61,8 @@ void Form::showEvent(QShowEvent* event) {
         // The window manager frames the window only once it is shown; by the time the
         // framed window is first exposed its frame is known, and it is centred again with it.
         if (awaitingFrame_) windowHandle()->installEventFilter(this);
+        // Keys reach the window before any of its controls.
+        windowHandle()->installEventFilter(new KeyRepeatFilter(this));
     }
     QWidget::showEvent(event);
 }
@@ -80,13 +82,6 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Expose && watched == windowHandle() && awaitingFrame_ &&
         frameGeometry().size() != size())
         placeOnScreen();
-    // A held Enter is one press, as a held Space already is for Qt's buttons; a default
-    // button would otherwise click itself at every repeat, before the window hears of it.
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
-            return true;
-    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QWindow>
 #include <functional>
 #include <vector>
 
@@ -68,21 +69,27 @@ TEST(RestlessPlayer, FortyPressesNestSixteenCountdownsAndTheRestAreIgnored) {
     EXPECT_EQ(beeps.beeps.size(), 5u);
 }
 
-void send(QWidget* target, QEvent::Type type, Qt::Key key, bool autoRepeat) {
+// Through the window, as the desktop delivers keys.
+void send(QWindow* window, QEvent::Type type, Qt::Key key, bool autoRepeat, quint64 time) {
     QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
-    QApplication::sendEvent(target, &event);
+    event.setTimestamp(time);
+    QApplication::sendEvent(window, &event);
 }
 
-// What the desktop delivers for a key held down on the focused control: a press, pairs of
-// autorepeated release and press, and a release when the finger lifts.
-std::vector<std::function<void()>> heldKey(QWidget* target, Qt::Key key) {
-    std::vector<std::function<void()>> events{[=] { target->setFocus(); },
-                                              [=] { send(target, QEvent::KeyPress, key, false); }};
-    for (int i = 0; i < 30; ++i) {
-        events.push_back([=] { send(target, QEvent::KeyRelease, key, true); });
-        events.push_back([=] { send(target, QEvent::KeyPress, key, true); });
+// A key held down on the focused control, then let go: a press, pairs of release and press
+// with one time stamp each, of which Qt marks only some as repeats, and the last release.
+// Some desktops send the repeated presses alone, all marked.
+std::vector<std::function<void()>> heldKey(TForm1& form, QWidget* focus, Qt::Key key, bool pairs) {
+    QWindow* window = form.windowHandle();
+    std::vector<std::function<void()>> events{
+        [=] { focus->setFocus(); }, [=] { send(window, QEvent::KeyPress, key, false, 1000); }};
+    for (quint64 time = 1500; time < 3000; time += 40) {
+        const bool marked = !pairs || time % 80 == 0;
+        if (pairs) events.push_back([=] { send(window, QEvent::KeyRelease, key, marked, time); });
+        events.push_back([=] { send(window, QEvent::KeyPress, key, marked, time); });
     }
-    events.push_back([=] { send(target, QEvent::KeyRelease, key, false); });
+    events.push_back([=] { send(window, QEvent::KeyRelease, key, false, 3010); });
+    events.push_back([] { QTest::qWait(50); });  // time for the last release to settle
     return events;
 }
 
@@ -93,20 +100,23 @@ TEST(RestlessPlayer, AHeldKeyDuringACountdownIsOnePress) {
         const char* name;
         QWidget* focus;
         Qt::Key key;
+        bool pairs;
         size_t beeps;
         int fuel;
     } cases[] = {
-        {"Enter on Start", form.comstart, Qt::Key_Return, 10, 100},
-        {"keypad Enter on Start", form.comstart, Qt::Key_Enter, 10, 100},
-        {"Space on Start", form.comstart, Qt::Key_Space, 10, 100},
-        {"Enter on an arrow", form.comup, Qt::Key_Return, 5, 99},
-        {"Space on an arrow", form.comup, Qt::Key_Space, 5, 99},
+        {"Enter on Start", form.comstart, Qt::Key_Return, true, 10, 100},
+        {"keypad Enter on Start", form.comstart, Qt::Key_Enter, true, 10, 100},
+        {"Space on Start", form.comstart, Qt::Key_Space, true, 10, 100},
+        {"Enter on an arrow", form.comup, Qt::Key_Return, true, 5, 99},
+        {"Space on an arrow", form.comup, Qt::Key_Space, true, 5, 99},
+        {"Enter on Start, presses alone", form.comstart, Qt::Key_Return, false, 10, 100},
+        {"Enter on an arrow, presses alone", form.comup, Qt::Key_Return, false, 5, 99},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FakeClock clock;
         BeepRecorder beeps(form);
-        const std::vector<std::function<void()>> events = heldKey(c.focus, c.key);
+        const std::vector<std::function<void()>> events = heldKey(form, c.focus, c.key, c.pairs);
         size_t next = 0;
         // One event per read of the clock, from well inside the countdown on.
         clock.onRead = [&](int read) {

@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string>
+
+#include "screencolours.h"
 
 namespace platform {
 
@@ -44,6 +47,13 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
         gMissingPlugin = match.captured(1).toUtf8();
     }
     if (type == QtFatalMsg) exitForNoPlatform();
+}
+
+// Like a missing display: a screen the game cannot draw on gets one line, not a flood of
+// painter warnings over a black window.
+[[noreturn]] void exitForScreen(const std::string& cause) {
+    std::fprintf(stderr, "%s: %s\n", gProgramName, cause.c_str());
+    std::_Exit(1);
 }
 
 // The default platform on this desktop is xcb, which needs an X or Wayland session; an
@@ -85,6 +95,8 @@ Application::Application(int& argc, char** argv, const AppIdentity& identity) {
     const QtMessageHandler previous = qInstallMessageHandler(startupMessageHandler);
     qt_ = std::make_unique<ReportingApplication>(argc, argv);
     qInstallMessageHandler(previous);
+    if (const std::string shortfall = screenColourShortfall(); !shortfall.empty())
+        exitForScreen(shortfall);
 
     QCoreApplication::setApplicationName(QString::fromUtf8(identity.name));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(identity.version));

@@ -7,8 +7,10 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "accessibility.h"
+#include "keyrepeat.h"
 
 namespace platform {
 
@@ -97,16 +99,34 @@ void Form::resizeEvent(QResizeEvent* event) {
 }
 
 void Form::showEvent(QShowEvent* event) {
-    // Centred once, with its frame, which the desktop knows only now that the window exists.
     if (!shownBefore_ && !event->spontaneous()) {
         shownBefore_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        placeOnScreen();
+        // The window manager frames the window only once it is shown; by the time the
+        // framed window is first exposed its frame is known, and it is centred again with it.
+        if (awaitingFrame_) windowHandle()->installEventFilter(this);
+        // Keys reach the window before any of its controls.
+        windowHandle()->installEventFilter(new KeyRepeatFilter(this));
     }
     QWidget::showEvent(event);
+}
+
+void Form::placeOnScreen() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    QRect frame = frameGeometry();
+    awaitingFrame_ = frame.size() == size();
+    frame.moveCenter(available.center());
+    // On a screen too small for it the title bar still has to be there to grab.
+    move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle() && awaitingFrame_ &&
+        frameGeometry().size() != size())
+        placeOnScreen();
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {

@@ -1,5 +1,6 @@
 #include "ui/vimo1.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <cctype>
 #include <utility>
@@ -7,12 +8,16 @@
 #include "platform/application.h"
 #include "platform/picture.h"
 #include "platform/system.h"
+#include "ui/logo_url.h"
 #include "ui/scene.h"
 
 namespace {
 
 constexpr int kFullTank = 100;
 constexpr int kCountdownSeconds = 5;
+// Each countdown nested in another waits on the stack, so their depth has to stop somewhere
+// well before the stack does, whatever the player's hands do.
+constexpr int kMaxNestedCountdowns = 16;
 constexpr std::uint32_t kSecondMs = 1000;
 constexpr std::uint32_t kBeepHz = 5000;
 constexpr std::uint32_t kBeepMs = 100;
@@ -92,6 +97,9 @@ void TForm1::mvtvimo() {
 // The wait keeps handling events, so the Moon moves, the arrows answer and Start itself
 // can run a second countdown inside this one.
 void TForm1::comstartClick() {
+    if (countdownsRunning_ >= kMaxNestedCountdowns) return;
+    ++countdownsRunning_;
+    const auto countdownEnded = qScopeGuard([this] { --countdownsRunning_; });
     power->setValue(kFullTank);
     Label2->setText(countdownText(kCountdownSeconds));
     for (int n = kCountdownSeconds; n > 0;) {
@@ -147,7 +155,7 @@ void TForm1::thrust(int dvx, int dvy) {
     power->setValue(power->value() - 1);
 }
 
-void TForm1::onquiboclick() { openWebPage(LOGO_URL); }
+void TForm1::onquiboclick() { openWebPage(logoUrl); }
 
 // Addresses that already name a web scheme pass unchanged; anything else is taken as a
 // plain host and path.

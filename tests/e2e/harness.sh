@@ -105,9 +105,10 @@ wait_until() {
 }
 
 # Each test gets its own display number, picked by the server, so tests can run side by side.
+# Usage: start_display [WIDTHxHEIGHTxDEPTH]
 start_display() {
     local number_file=$work/display-number
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" \
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$number_file" \
         >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     wait_until 15 test -s "$number_file" || fail "the X server did not start (see xvfb.log)"

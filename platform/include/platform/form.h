@@ -9,10 +9,11 @@ namespace platform {
 
 // A fixed-size main window with the keyboard habits of the desktop this game comes from:
 // Tab and Shift+Tab move the focus, Space clicks the focused button, Enter clicks the
-// focused button and otherwise the default one. Centred on the screen when first shown,
-// on the button-face colour. When the focused control is disabled the focus stays on the
-// window itself, so Enter keeps reaching the default button. Where a compositor maximises it
-// all the same, it grows with the layout kept at its top left.
+// focused button and otherwise the default one; a held key is one press. When the focused
+// control is disabled the focus stays on the window itself, so Enter keeps reaching the
+// default button. Centred on the screen with its frame when first shown, its title bar never
+// off the screen, on the button-face colour. Where a compositor maximises it all the same, it
+// grows with the layout kept at its top left.
 class Form : public QWidget {
     Q_OBJECT
 
@@ -23,6 +24,7 @@ public:
     // The key presses the button wherever the focus is in the window, showing the press as
     // a click does; a held key presses once. A colour box with the focus keeps its arrows.
     void setKeyButton(QKeyCombination key, QAbstractButton* button);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -33,8 +35,10 @@ protected:
 private:
     void followWindowState(Qt::WindowState state);
     void keepLayoutSize();
+    void placeOnScreen();
 
     bool shownBefore_ = false;
+    bool awaitingFrame_ = false;  // placed before the window manager had framed it
     QSize layoutSize_;
     bool restoreFixedSize_ = false;
 };

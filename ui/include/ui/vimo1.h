@@ -38,6 +38,8 @@ private:
 
     std::optional<scene::Hit> crashedOn_;
     std::optional<platform::LiveDescription> skyWords_;
+
+    int countdownsRunning_ = 0;
 };
 
 // Opens an address in the desktop's browser; true when the browser could be started.

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Enter held down for a minute, with the X server's autorepeat sending a press 25 times a
+# second: one countdown and one launch, and the game still answers.
+# Usage: held_enter.sh GAME WORK_DIR
+# shellcheck source=harness.sh
+source "$(dirname "$0")/harness.sh"
+# shellcheck source=sanitizer.sh
+source "$e2e_dir/sanitizer.sh"
+begin_test "$1" "$2"
+
+hold_seconds=60
+start_display
+use_recorded_sound
+start_game
+timeout 5 xdotool windowfocus --sync "$window" || fail "the game window does not take focus"
+xdotool keydown Return
+sleep "$hold_seconds"
+xdotool keyup Return
+expect_answering
+tones=$(inspect tones "$work/tones" | wc -l)
+expect_between "$tones" 5 5 "beeps while Enter was held: one countdown"

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Configures the logo address check with good and bad values of LOGO_URL: the good ones build
+# and reach the program byte for byte, under make; each bad one stops the configuration with
+# one message that names the setting and what is wrong.
+# Usage: check_logo_url.sh WORK_DIR
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+work=$1
+rm -rf "$work"
+mkdir -p "$work"
+failures=0
+
+complain() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+accepts() {
+    local value=$1
+    if ! cmake -S "$here" -B "$work/good" -G "Unix Makefiles" "-DLOGO_URL=$value" \
+        >"$work/good.log" 2>&1; then
+        complain "[$value] was refused: $(cat "$work/good.log")"
+        return
+    fi
+    if ! cmake --build "$work/good" >>"$work/good.log" 2>&1; then
+        complain "[$value] did not build: $(cat "$work/good.log")"
+        return
+    fi
+    local printed
+    printed=$("$work/good/print_logo_url")
+    [ "$printed" = "$value" ] || complain "[$value] reached the program as [$printed]"
+}
+
+refuses() {
+    local value=$1 reason=$2 log=$work/bad.log
+    rm -rf "$work/bad"
+    if cmake -S "$here" -B "$work/bad" "-DLOGO_URL=$value" >"$log" 2>&1; then
+        complain "[$value] was accepted"
+        return
+    fi
+    grep -q 'LOGO_URL' "$log" || complain "[$value]: the message does not name LOGO_URL: $(cat "$log")"
+    grep -qF -- "$reason" "$log" || complain "[$value]: the message does not say [$reason]: $(cat "$log")"
+    [ "$(grep -c 'CMake Error' "$log")" -eq 1 ] || complain "[$value]: not one message: $(cat "$log")"
+}
+
+accepts 'www.orbavel.example/jeux/'
+accepts 'orbavel.example/'
+accepts 'http://www.orbavel.example/jeux/'
+accepts 'https://www.orbavel.example/jeux/'
+accepts 'localhost/~jeu/index.html?a=1&b=(2);c=[3]*!,+@:#haut'
+accepts 'www.orbavel.example/$(MAKE)/$$/$HOME/'
+accepts "a.example/$(printf 'x%.0s' $(seq 245))"  # 255 characters in all
+
+refuses 'www.orbavel.example/"jeux/' "the character '\"'"
+refuses "www.orbavel.example/'jeux/" "the character '''"
+refuses 'www.orbavel.example/\jeux/' "the character '\\'"
+refuses 'www.orbavel.example/ jeux/' 'a space at position 21'
+refuses ' www.orbavel.example/' 'a space at position 1'
+refuses $'www.orbavel.example/\njeux/' 'a newline'
+refuses $'www.orbavel.example/\tjeux/' 'a tab'
+refuses 'www.orbavel.example/100%/' "the character '%'"
+refuses 'www.orbavel.example/é/' 'not ASCII'
+refuses 'javascript:alert(1)/' "the character ':' after its host name"
+refuses 'ftp://www.orbavel.example/' "the character ':' after its host name"
+refuses 'file:/etc/passwd' "the character ':' after its host name"
+refuses 'www.orbavel.example:8080/' "the character ':' after its host name"
+refuses 'www.orbavel.example' 'no path after its host name'
+refuses 'http:///jeux/' 'does not start with a host name'
+refuses '' 'is empty'
+refuses "a.example/$(printf 'x%.0s' $(seq 246))" 'has 256 characters'
+
+[ "$failures" -eq 0 ] || exit 1
+echo PASS

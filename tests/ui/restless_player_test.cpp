@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QWindow>
+#include <functional>
+#include <vector>
+
+#include "support/game_window.h"
+
+// A player who will not let go: forty presses on Start in the middle of a countdown, and
+// keys held down until their autorepeat runs.
+namespace {
+
+constexpr int kMaxNestedCountdowns = 16;
+const sim::Body kLaunched{0, -20, 40, -80};
+const sim::Body kScribbled{1, 2, 3, 4};
+
+TEST(RestlessPlayer, FortyPressesNestSixteenCountdownsAndTheRestAreIgnored) {
+    GameWindow window;
+    TForm1& form = window.form;
+    FakeClock clock;
+    BeepRecorder beeps(form);
+    int presses = 1;
+    bool sawFull = false;
+    bool startEnabledWhenFull = false;
+    // Each countdown's first read of the clock presses Start again, so every press lands in
+    // the innermost countdown, and the presses beyond the bound all land in the sixteenth.
+    clock.onRead = [&](int) {
+        while (presses < 40) {
+            ++presses;
+            form.comstart->click();
+            // The fortieth press returns at once, beyond the bound, with all sixteen waiting.
+            if (presses == 40 && !sawFull) {
+                sawFull = true;
+                startEnabledWhenFull = form.comstart->isEnabled();
+            }
+        }
+    };
+    struct Heard {
+        std::string label;
+        bool launchedSincePreviousBeep;
+    };
+    std::vector<Heard> heard;
+    beeps.onBeep = [&] {
+        heard.push_back({form.Label2->text().toStdString(), form.state.sat == kLaunched});
+        form.state.sat = kScribbled;
+    };
+    form.state.sat = kScribbled;
+    QTest::mouseClick(form.comstart, Qt::LeftButton);
+
+    EXPECT_EQ(presses, 40);
+    EXPECT_TRUE(startEnabledWhenFull);
+    // The innermost countdown ends first; each one around it then counts down from where
+    // it waited and launches again.
+    ASSERT_EQ(heard.size(), 5u * kMaxNestedCountdowns);
+    const char* order[] = {"4 s", "3 s", "2 s", "1 s", "0 s"};
+    for (size_t i = 0; i < heard.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(heard[i].label, order[i % 5]);
+        EXPECT_EQ(heard[i].launchedSincePreviousBeep, i >= 5 && i % 5 == 0);
+    }
+    expectJustLaunched(form);
+
+    // Once they have all ended, Start counts down again.
+    form.crashproc();
+    beeps.beeps.clear();
+    clock.onRead = nullptr;
+    QTest::mouseClick(form.comstart, Qt::LeftButton);
+    EXPECT_EQ(beeps.beeps.size(), 5u);
+}
+
+// Through the window, as the desktop delivers keys.
+void send(QWindow* window, QEvent::Type type, Qt::Key key, bool autoRepeat, quint64 time) {
+    QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
+    event.setTimestamp(time);
+    QApplication::sendEvent(window, &event);
+}
+
+// A key held down on the focused control, then let go: a press, pairs of release and press
+// with one time stamp each, of which Qt marks only some as repeats, and the last release.
+// Some desktops send the repeated presses alone, all marked.
+std::vector<std::function<void()>> heldKey(TForm1& form, QWidget* focus, Qt::Key key, bool pairs) {
+    QWindow* window = form.windowHandle();
+    std::vector<std::function<void()>> events{
+        [=] { focus->setFocus(); }, [=] { send(window, QEvent::KeyPress, key, false, 1000); }};
+    for (quint64 time = 1500; time < 3000; time += 40) {
+        const bool marked = !pairs || time % 80 == 0;
+        if (pairs) events.push_back([=] { send(window, QEvent::KeyRelease, key, marked, time); });
+        events.push_back([=] { send(window, QEvent::KeyPress, key, marked, time); });
+    }
+    events.push_back([=] { send(window, QEvent::KeyRelease, key, false, 3010); });
+    events.push_back([] { QTest::qWait(50); });  // time for the last release to settle
+    return events;
+}
+
+TEST(RestlessPlayer, AHeldKeyDuringACountdownIsOnePress) {
+    GameWindow window;
+    TForm1& form = window.form;
+    const struct {
+        const char* name;
+        QWidget* focus;
+        Qt::Key key;
+        bool pairs;
+        size_t beeps;
+        int fuel;
+    } cases[] = {
+        {"Enter on Start", form.comstart, Qt::Key_Return, true, 10, 100},
+        {"keypad Enter on Start", form.comstart, Qt::Key_Enter, true, 10, 100},
+        {"Space on Start", form.comstart, Qt::Key_Space, true, 10, 100},
+        {"Enter on an arrow", form.comup, Qt::Key_Return, true, 5, 99},
+        {"Space on an arrow", form.comup, Qt::Key_Space, true, 5, 99},
+        {"Enter on Start, presses alone", form.comstart, Qt::Key_Return, false, 10, 100},
+        {"Enter on an arrow, presses alone", form.comup, Qt::Key_Return, false, 5, 99},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeClock clock;
+        BeepRecorder beeps(form);
+        const std::vector<std::function<void()>> events = heldKey(form, c.focus, c.key, c.pairs);
+        size_t next = 0;
+        // One event per read of the clock, from well inside the countdown on.
+        clock.onRead = [&](int read) {
+            if (read >= 50 && next < events.size()) events[next++]();
+        };
+        form.comstart->setEnabled(true);
+        QTest::mouseClick(form.comstart, Qt::LeftButton);
+        EXPECT_EQ(next, events.size());
+        EXPECT_EQ(beeps.beeps.size(), c.beeps);
+        EXPECT_EQ(form.power->value(), c.fuel);
+    }
+}
+
+}  // namespace

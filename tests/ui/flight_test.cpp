@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "support/game_window.h"
+#include "support/gui_helpers.h"
 
 namespace {
 
@@ -105,6 +106,41 @@ TEST(Crash, LastPixelIsPlottedAndTheMarkerStaysForTheNextFlight) {
     for (int i = 0; i < 100; ++i) form.Timer1->fire();
     EXPECT_TRUE(form.crash->isVisible());
     EXPECT_EQ(form.crash->pos(), marker);
+}
+
+// The Moon alone stops a flight: the marker shows over the Moon, far from the Earth.
+TEST(Crash, FlyingIntoTheMoonEndsTheFlightThere) {
+    GameWindow window;
+    TForm1& form = window.form;
+    form.state.sat = {0, -170, 0, -30};  // 30 px below the Moon, climbing towards it
+    form.Timer1->setActive(true);
+    form.comstart->setEnabled(false);
+    for (int tick = 0; tick < 1000 && form.Timer1->isActive(); ++tick) form.Timer1->fire();
+    EXPECT_FALSE(form.Timer1->isActive());
+    EXPECT_TRUE(form.comstart->isEnabled());
+    settle();
+    const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect marker = form.crash->geometry();
+    EXPECT_TRUE(QRect(form.pic->x() + 265, form.pic->y() + 65, 20, 20).contains(marker.center()));
+    EXPECT_EQ(shown.pixel(marker.center()), qRgb(255, 0, 0));
+}
+
+// The marker is a red disc: its corners show what lies under it.
+TEST(Crash, TheMarkerIsARoundRedDot) {
+    GameWindow window;
+    TForm1& form = window.form;
+    form.state.sat.x = 100;  // over open sky
+    form.state.sat.y = 100;
+    form.crashproc();
+    settle();
+    const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect marker = form.crash->geometry();
+    EXPECT_EQ(shown.pixel(marker.center()), qRgb(255, 0, 0));
+    for (const QPoint corner :
+         {marker.topLeft(), marker.topRight(), marker.bottomLeft(), marker.bottomRight()}) {
+        SCOPED_TRACE(testing::Message() << corner.x() << "," << corner.y());
+        EXPECT_EQ(shown.pixel(corner), qRgb(0, 0, 128));
+    }
 }
 
 TEST(Crash, AStepThatHitsBothBodiesCrashesOnceInEffect) {

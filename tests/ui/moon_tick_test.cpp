@@ -25,6 +25,25 @@ TEST(MoonTick, EraseTileCoversTracesUnderTheOldMoon) {
     EXPECT_EQ(window.skyPixel(266, 66), kNavy);
 }
 
+// Each tick wipes the Moon where it was, so it leaves no smear along its path.
+TEST(MoonTick, TheMovingMoonLeavesOnlySkyBehindIt) {
+    GameWindow window;
+    const QRect start(265, 65, 20, 20);
+    for (int i = 0; i < 100; ++i) window.form.Timer2->fire();
+    const sim::SimState& state = window.form.state;
+    const QRect now(sim::roundHalfEven(state.cx + state.moon.x - 10),
+                    sim::roundHalfEven(state.cy + state.moon.y - 10), 20, 20);
+    ASSERT_TRUE(now.intersects(start)) << "the Moon has moved on by a few pixels only";
+    ASSERT_NE(now, start);
+    const QImage sky = platform::Picture::load("fond").image();
+    for (int y = start.top(); y <= start.bottom(); ++y)
+        for (int x = start.left(); x <= start.right(); ++x)
+            if (!now.contains(x, y)) {
+                EXPECT_EQ(window.skyPixel(x, y), sky.pixel(x - start.left(), y - start.top()))
+                    << x << "," << y;
+            }
+}
+
 TEST(MoonTick, SpriteCornersRoundTiesToEven) {
     GameWindow window;
     const struct {

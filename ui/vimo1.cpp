@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/picture.h"
 #include "platform/system.h"
+#include "ui/orbit_colors.h"
 #include "ui/scene.h"
 
 namespace {
@@ -24,6 +25,7 @@ QString countdownText(int seconds) { return QString::number(seconds) + QStringLi
 
 TForm1::TForm1() {
     setupUi(this);
+    colorbox->setColors(orbitColors());
     connect(pic, &platform::PaintBox::paint, this, &TForm1::onpicpaint);
     connect(comcls, &QPushButton::clicked, this, &TForm1::comclsClick);
     connect(Timer2, &platform::Timer::timeout, this, &TForm1::Timer2Timer);

@@ -1,0 +1,37 @@
+#include "platform/bitmapbutton.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/picture.h"
+
+namespace {
+
+TEST(BitmapButton, TheGlyphsBottomLeftColourIsTransparentEverywhereAndTheRestIsKept) {
+    const auto picture = platform::Picture::load("glyph");
+    const QImage& source = picture.image();
+    const QRgb ground = source.pixel(0, source.height() - 1);
+    platform::BitmapButton button;
+
+    button.setGlyph(picture);
+
+    const QImage& glyph = button.glyph();
+    ASSERT_EQ(glyph.size(), source.size());
+    int transparent = 0;
+    for (int y = 0; y < glyph.height(); ++y) {
+        for (int x = 0; x < glyph.width(); ++x) {
+            SCOPED_TRACE(testing::Message() << "pixel " << x << "," << y);
+            const QRgb shown = glyph.pixel(x, y);
+            if (source.pixel(x, y) == ground) {
+                EXPECT_EQ(qAlpha(shown), 0);
+                ++transparent;
+            } else {
+                EXPECT_EQ(shown, source.pixel(x, y)) << "opaque and unchanged";
+            }
+        }
+    }
+    EXPECT_EQ(transparent, 5 * 4 - 5) << "black corner, yellow bar and the near-silver pixel stay";
+    EXPECT_EQ(button.iconSize(), source.size());
+    EXPECT_TRUE(button.text().isEmpty());
+}
+
+}  // namespace

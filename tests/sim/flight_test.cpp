@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "support/printing.h"
 #include "sim/simulation.h"
+#include "support/printing.h"
 
 namespace {
 

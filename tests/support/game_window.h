@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QTest>
 #include <gtest/gtest.h>
+
+#include <QTest>
 #include <cstdint>
 #include <functional>
 #include <limits>

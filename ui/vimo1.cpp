@@ -17,7 +17,6 @@ constexpr int kCountdownSeconds = 5;
 constexpr std::uint32_t kSecondMs = 1000;
 constexpr std::uint32_t kBeepHz = 5000;
 constexpr std::uint32_t kBeepMs = 100;
-constexpr int kMarkerHalfSize = 5;
 
 QString countdownText(int seconds) { return QString::number(seconds) + QStringLiteral(" s"); }
 
@@ -94,8 +93,8 @@ void TForm1::mvtsat() {
 
 void TForm1::crashproc() {
     crash->setVisible(true);
-    crash->move(sim::roundHalfEven(state.cx + state.sat.x - kMarkerHalfSize + pic->x()),
-                sim::roundHalfEven(state.cy + state.sat.y - kMarkerHalfSize + pic->y()));
+    crash->move(
+        scene::spriteCorner(state, state.sat.x, state.sat.y, crash->width() / 2, pic->pos()));
     Timer1->setActive(false);
     comstart->setEnabled(true);
 }

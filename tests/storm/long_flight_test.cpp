@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "support/game_window.h"
+#include "ui/scene.h"
 
 namespace {
 
@@ -47,8 +48,7 @@ sim::extended speed(const sim::Body& body) { return std::hypot(body.vx, body.vy)
 // is slow enough to matter over ten million ticks.
 std::optional<QPoint> plottedInBox(const sim::SimState& state, const QRect& box) {
     if (std::fabs(state.sat.x) > state.cx + 1 || std::fabs(state.sat.y) > state.cy + 1) return {};
-    const QPoint pixel(sim::roundHalfEven(state.cx + state.sat.x),
-                       sim::roundHalfEven(state.cy + state.sat.y));
+    const QPoint pixel = scene::skyPixel(state, state.sat.x, state.sat.y);
     if (!box.contains(pixel)) return {};
     return pixel;
 }

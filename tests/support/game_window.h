@@ -87,7 +87,7 @@ public:
 
 // The state right after a launch: satellite on top of the Earth, its timer on, Start off.
 inline void expectJustLaunched(const TForm1& form) {
-    EXPECT_EQ(form.state.sat, (sim::Body{0, -20, 40, -80}));
+    EXPECT_EQ(form.state.sat, (sim::Body{0, -sim::earthRadius, 40, -80}));
     EXPECT_TRUE(form.Timer1->isActive());
     EXPECT_FALSE(form.comstart->isEnabled());
 }

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 
 #include "support/game_window.h"
+#include "ui/scene.h"
 
 namespace {
 
@@ -45,10 +46,9 @@ TEST(Countdown, LaunchErasesTheMoonWhereItIsAndRedrawsTheEarth) {
     for (int i = 0; i < 700; ++i) form.Timer2->fire();  // the Moon over the top right now
     // Scribble over the Earth so that only its redraw can restore it.
     form.pic->canvas().setPixel(275, 275, platform::red);
-    const int left = sim::roundHalfEven(form.state.cx + form.state.moon.x - 10);
-    const int top = sim::roundHalfEven(form.state.cy + form.state.moon.y - 10);
+    const QPoint moon = scene::moonTile(form.state, form.state.moon.x, form.state.moon.y).topLeft();
     QTest::mouseClick(form.comstart, Qt::LeftButton);
-    EXPECT_TRUE(showsPicture(form.pic->surface(), left, top, "fond"));
+    EXPECT_TRUE(showsPicture(form.pic->surface(), moon.x(), moon.y(), "fond"));
     EXPECT_TRUE(showsPicture(form.pic->surface(), 255, 255, "terre"));
 }
 
@@ -86,7 +86,7 @@ TEST(Countdown, SecondClickRunsANestedCountdownAndTheOuterOneRelaunches) {
     QTest::mouseClick(form.comstart, Qt::LeftButton);
     ASSERT_TRUE(clickedAgain);
     EXPECT_EQ(beeps.beeps.size(), 10u);
-    EXPECT_NE(midFlight, (sim::Body{0, -20, 40, -80}));
+    EXPECT_NE(midFlight, (sim::Body{0, -sim::earthRadius, 40, -80}));
     expectJustLaunched(form);
 }
 

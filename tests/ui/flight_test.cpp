@@ -4,6 +4,7 @@
 
 #include "support/game_window.h"
 #include "support/gui_helpers.h"
+#include "ui/scene.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ void launch(GameWindow& window) {
 }
 
 QPoint tracePixel(const sim::SimState& state) {
-    return {sim::roundHalfEven(state.cx + state.sat.x), sim::roundHalfEven(state.cy + state.sat.y)};
+    return scene::skyPixel(state, state.sat.x, state.sat.y);
 }
 
 TEST(Flight, EachTickPlotsOnePixelInTheSelectedColour) {
@@ -61,7 +62,7 @@ TEST(Flight, UnsteeredFlightCrashesOnTheEarth) {
     EXPECT_TRUE(form.crash->isVisible());
     EXPECT_LT(
         std::hypot(static_cast<double>(form.state.sat.x), static_cast<double>(form.state.sat.y)),
-        20.0);
+        static_cast<double>(sim::earthRadius));
 }
 
 TEST(Crash, MarkerCentresOnTheSatellitesPixelWithTiesToEven) {
@@ -121,7 +122,8 @@ TEST(Crash, FlyingIntoTheMoonEndsTheFlightThere) {
     settle();
     const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect marker = form.crash->geometry();
-    EXPECT_TRUE(QRect(form.pic->x() + 265, form.pic->y() + 65, 20, 20).contains(marker.center()));
+    const QRect moon = scene::moonTile(form.state, form.state.moon.x, form.state.moon.y);
+    EXPECT_TRUE(moon.translated(form.pic->pos()).contains(marker.center()));
     EXPECT_EQ(shown.pixel(marker.center()), qRgb(255, 0, 0));
 }
 

@@ -28,11 +28,10 @@ TEST(MoonTick, EraseTileCoversTracesUnderTheOldMoon) {
 // Each tick wipes the Moon where it was, so it leaves no smear along its path.
 TEST(MoonTick, TheMovingMoonLeavesOnlySkyBehindIt) {
     GameWindow window;
-    const QRect start(265, 65, 20, 20);
-    for (int i = 0; i < 100; ++i) window.form.Timer2->fire();
     const sim::SimState& state = window.form.state;
-    const QRect now(sim::roundHalfEven(state.cx + state.moon.x - 10),
-                    sim::roundHalfEven(state.cy + state.moon.y - 10), 20, 20);
+    const QRect start = scene::moonTile(state, state.moon.x, state.moon.y);
+    for (int i = 0; i < 100; ++i) window.form.Timer2->fire();
+    const QRect now = scene::moonTile(state, state.moon.x, state.moon.y);
     ASSERT_TRUE(now.intersects(start)) << "the Moon has moved on by a few pixels only";
     ASSERT_NE(now, start);
     const QImage sky = platform::Picture::load("fond").image();
@@ -49,7 +48,7 @@ TEST(MoonTick, SpriteCornersRoundTiesToEven) {
     const struct {
         sim::extended x;
         int left;
-    } cases[] = {{1.5L, 266}, {2.5L, 268}, {-0.5L, 264}};  // 275 + x - 10
+    } cases[] = {{1.5L, 266}, {2.5L, 268}, {-0.5L, 264}};  // 275 + x less the Moon's radius
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<double>(c.x));
         scene::drawMoonSprite(window.form.pic->canvas(), window.form.state, c.x, 0);

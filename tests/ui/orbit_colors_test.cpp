@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "support/game_window.h"
+#include "ui/scene.h"
 
 namespace {
 
@@ -27,9 +28,8 @@ TEST(OrbitColors, PickingAColourByItsNamePlotsTheTraceInIt) {
         ASSERT_GE(index, 0);
         form.colorbox->setCurrentIndex(index);
         for (int i = 0; i < 20; ++i) form.Timer1->fire();
-        const int x = sim::roundHalfEven(form.state.cx + form.state.sat.x);
-        const int y = sim::roundHalfEven(form.state.cy + form.state.sat.y);
-        EXPECT_EQ(window.skyPixel(x, y), pick.plotted);
+        const QPoint trace = scene::skyPixel(form.state, form.state.sat.x, form.state.sat.y);
+        EXPECT_EQ(window.skyPixel(trace.x(), trace.y()), pick.plotted);
     }
 }
 

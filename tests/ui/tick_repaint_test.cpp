@@ -2,19 +2,16 @@
 
 #include "support/game_window.h"
 #include "support/paint_recorder.h"
+#include "ui/scene.h"
 
 namespace {
 
-constexpr int kMoonTile = 20;
-
 QRect moonTile(const sim::SimState& state) {
-    return QRect(sim::roundHalfEven(state.cx + state.moon.x - kMoonTile / 2),
-                 sim::roundHalfEven(state.cy + state.moon.y - kMoonTile / 2), kMoonTile, kMoonTile);
+    return scene::moonTile(state, state.moon.x, state.moon.y);
 }
 
 QRect tracePixel(const sim::SimState& state) {
-    return QRect(sim::roundHalfEven(state.cx + state.sat.x),
-                 sim::roundHalfEven(state.cy + state.sat.y), 1, 1);
+    return {scene::skyPixel(state, state.sat.x, state.sat.y), QSize(1, 1)};
 }
 
 // Enough ticks for the tile to move on by several pixels, so that its old and new places

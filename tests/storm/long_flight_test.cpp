@@ -13,12 +13,6 @@ namespace {
 
 constexpr int kTicks = 10'000'000;
 
-void launch(TForm1& form) {
-    FakeClock clock;
-    BeepRecorder beeps(form);
-    QTest::mouseClick(form.comstart, Qt::LeftButton);
-}
-
 void spendAllFuelUpward(TForm1& form) {
     for (int i = 0; i < 100; ++i) QTest::mouseClick(form.comup, Qt::LeftButton);
 }
@@ -60,7 +54,7 @@ class LongFlight : public ::testing::TestWithParam<Escape> {};
 TEST_P(LongFlight, TenMillionTicksDropClippedPixelsAndTheDistanceGrowsAsExpected) {
     GameWindow window;
     TForm1& form = window.form;
-    launch(form);
+    launchByCountdown(form);
     GetParam().push(form);
     const QImage launched = form.pic->surface().copy();
     const QRect box = form.pic->rect();

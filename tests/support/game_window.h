@@ -85,6 +85,13 @@ public:
     std::function<void()> onBeep;
 };
 
+// Clicks Start and runs its countdown on a fake clock, so the satellite flies on return.
+inline void launchByCountdown(TForm1& form) {
+    FakeClock clock;
+    BeepRecorder beeps(form);
+    QTest::mouseClick(form.comstart, Qt::LeftButton);
+}
+
 // The state right after a launch: satellite on top of the Earth, its timer on, Start off.
 inline void expectJustLaunched(const TForm1& form) {
     EXPECT_EQ(form.state.sat, (sim::Body{0, -sim::earthRadius, 40, -80}));

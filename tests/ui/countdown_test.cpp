@@ -7,11 +7,16 @@
 
 namespace {
 
-TEST(Countdown, CountsFiveToZeroWithABeepAfterEachChangeThenLaunches) {
+// The game window with its clock and beep replaced, ready for a click on Start.
+class Countdown : public ::testing::Test {
+protected:
     GameWindow window;
     TForm1& form = window.form;
     FakeClock clock;
-    BeepRecorder beeps(form);
+    BeepRecorder beeps{form};
+};
+
+TEST_F(Countdown, CountsFiveToZeroWithABeepAfterEachChangeThenLaunches) {
     std::vector<std::string> shownWhileWaiting;
     clock.onRead = [&](int) {
         const std::string label = form.Label2->text().toStdString();
@@ -38,11 +43,7 @@ TEST(Countdown, CountsFiveToZeroWithABeepAfterEachChangeThenLaunches) {
     expectJustLaunched(form);
 }
 
-TEST(Countdown, LaunchErasesTheMoonWhereItIsAndRedrawsTheEarth) {
-    GameWindow window;
-    TForm1& form = window.form;
-    FakeClock clock;
-    BeepRecorder beeps(form);
+TEST_F(Countdown, LaunchErasesTheMoonWhereItIsAndRedrawsTheEarth) {
     for (int i = 0; i < 700; ++i) form.Timer2->fire();  // the Moon over the top right now
     // Scribble over the Earth so that only its redraw can restore it.
     form.pic->canvas().setPixel(275, 275, platform::red);
@@ -52,7 +53,7 @@ TEST(Countdown, LaunchErasesTheMoonWhereItIsAndRedrawsTheEarth) {
     EXPECT_TRUE(showsPicture(form.pic->surface(), 255, 255, "terre"));
 }
 
-TEST(Countdown, EachSecondWaitsForMoreThan1000TicksAcrossAWrap) {
+TEST(CountdownTiming, EachSecondWaitsForMoreThan1000TicksAcrossAWrap) {
     GameWindow window;
     FakeClock clock(0xFFFFFC00u, 1);  // wraps during the first second
     BeepRecorder beeps(window.form);
@@ -67,11 +68,7 @@ TEST(Countdown, EachSecondWaitsForMoreThan1000TicksAcrossAWrap) {
     }
 }
 
-TEST(Countdown, SecondClickRunsANestedCountdownAndTheOuterOneRelaunches) {
-    GameWindow window;
-    TForm1& form = window.form;
-    FakeClock clock;
-    BeepRecorder beeps(form);
+TEST_F(Countdown, SecondClickRunsANestedCountdownAndTheOuterOneRelaunches) {
     bool clickedAgain = false;
     sim::Body midFlight;
     clock.onRead = [&](int read) {
@@ -90,11 +87,7 @@ TEST(Countdown, SecondClickRunsANestedCountdownAndTheOuterOneRelaunches) {
     expectJustLaunched(form);
 }
 
-TEST(Countdown, ClosingTheWindowEndsTheProgramOnlyAfterTheLaunch) {
-    GameWindow window;
-    TForm1& form = window.form;
-    FakeClock clock;
-    BeepRecorder beeps(form);
+TEST_F(Countdown, ClosingTheWindowEndsTheProgramOnlyAfterTheLaunch) {
     clock.onRead = [&](int read) {
         if (read == 50) form.close();
     };
@@ -104,7 +97,7 @@ TEST(Countdown, ClosingTheWindowEndsTheProgramOnlyAfterTheLaunch) {
     expectJustLaunched(form);
 }
 
-TEST(Countdown, RealTimeLastsALittleOverFiveAndAHalfSeconds) {
+TEST(CountdownTiming, RealTimeLastsALittleOverFiveAndAHalfSeconds) {
     GameWindow window;
     platform::replaceBeeper([](std::uint32_t, std::uint32_t ms) {
         QTest::qSleep(static_cast<int>(ms));  // a beep takes its time even when silent

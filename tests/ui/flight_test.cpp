@@ -8,22 +8,27 @@
 
 namespace {
 
-// Runs a countdown on the fake clock, so the satellite is flying when it returns.
-void launch(GameWindow& window) {
-    FakeClock clock;
-    BeepRecorder beeps(window.form);
-    QTest::mouseClick(window.form.comstart, Qt::LeftButton);
-    ASSERT_TRUE(window.form.Timer1->isActive());
-}
+// The game window, and a launch when the test wants the satellite flying.
+class WindowTest : public ::testing::Test {
+protected:
+    void launch() {
+        launchByCountdown(form);
+        ASSERT_TRUE(form.Timer1->isActive());
+    }
+
+    GameWindow window;
+    TForm1& form = window.form;
+};
+using Flight = WindowTest;
+using Crash = WindowTest;
+using Fuel = WindowTest;
 
 QPoint tracePixel(const sim::SimState& state) {
     return scene::skyPixel(state, state.sat.x, state.sat.y);
 }
 
-TEST(Flight, EachTickPlotsOnePixelInTheSelectedColour) {
-    GameWindow window;
-    TForm1& form = window.form;
-    launch(window);
+TEST_F(Flight, EachTickPlotsOnePixelInTheSelectedColour) {
+    launch();
     for (int i = 0; i < 30; ++i) form.Timer1->fire();
     EXPECT_EQ(window.skyPixel(tracePixel(form.state).x(), tracePixel(form.state).y()),
               qRgb(255, 255, 255));
@@ -34,10 +39,8 @@ TEST(Flight, EachTickPlotsOnePixelInTheSelectedColour) {
     EXPECT_EQ(window.skyPixel(green.x(), green.y()), qRgb(0, 255, 0));
 }
 
-TEST(Flight, ASystemColourIsPlottedAsItsCurrentRgb) {
-    GameWindow window;
-    TForm1& form = window.form;
-    launch(window);
+TEST_F(Flight, ASystemColourIsPlottedAsItsCurrentRgb) {
+    launch();
     const platform::Color highlight = platform::Color::system(platform::Color::System::Highlight);
     form.colorbox->setSelectedColor(highlight);
     ASSERT_EQ(form.colorbox->selectedColor(), highlight);
@@ -46,10 +49,8 @@ TEST(Flight, ASystemColourIsPlottedAsItsCurrentRgb) {
     EXPECT_EQ(window.skyPixel(p.x(), p.y()), highlight.rgb());
 }
 
-TEST(Flight, UnsteeredFlightCrashesOnTheEarth) {
-    GameWindow window;
-    TForm1& form = window.form;
-    launch(window);
+TEST_F(Flight, UnsteeredFlightCrashesOnTheEarth) {
+    launch();
     int ticks = 0;
     while (form.Timer1->isActive() && ticks < 5000) {
         form.Timer2->fire();
@@ -65,9 +66,7 @@ TEST(Flight, UnsteeredFlightCrashesOnTheEarth) {
         static_cast<double>(sim::earthRadius));
 }
 
-TEST(Crash, MarkerCentresOnTheSatellitesPixelWithTiesToEven) {
-    GameWindow window;
-    TForm1& form = window.form;
+TEST_F(Crash, MarkerCentresOnTheSatellitesPixelWithTiesToEven) {
     form.state.sat.x = -3.6L;
     form.state.sat.y = 18.5L;
     form.crashproc();
@@ -79,9 +78,7 @@ TEST(Crash, MarkerCentresOnTheSatellitesPixelWithTiesToEven) {
 
 // The marker is drawn by the paint box into its surface, so the repaint shows as the red
 // fill at the marker's new place and as sky again at its old one.
-TEST(Crash, RepaintsTheMarkersOldAndNewPlaces) {
-    GameWindow window;
-    TForm1& form = window.form;
+TEST_F(Crash, RepaintsTheMarkersOldAndNewPlaces) {
     auto& canvas = form.pic->canvas();
     canvas.setPixel(540, 5, platform::white);    // old place (545, 10) in box coordinates
     canvas.setPixel(270, 292, platform::white);  // new place's centre
@@ -93,26 +90,22 @@ TEST(Crash, RepaintsTheMarkersOldAndNewPlaces) {
     EXPECT_EQ(window.skyPixel(271, 293), qRgb(255, 0, 0));
 }
 
-TEST(Crash, LastPixelIsPlottedAndTheMarkerStaysForTheNextFlight) {
-    GameWindow window;
-    TForm1& form = window.form;
-    launch(window);
+TEST_F(Crash, LastPixelIsPlottedAndTheMarkerStaysForTheNextFlight) {
+    launch();
     while (form.Timer1->isActive()) form.Timer1->fire();
     // Until the marker's area is repainted, the crashing tick's pixel shows under it.
     const QPoint last = tracePixel(form.state);
     EXPECT_EQ(window.skyPixel(last.x(), last.y()), qRgb(255, 255, 255));
     const QPoint marker = form.crash->pos();
 
-    launch(window);
+    launch();
     for (int i = 0; i < 100; ++i) form.Timer1->fire();
     EXPECT_TRUE(form.crash->isVisible());
     EXPECT_EQ(form.crash->pos(), marker);
 }
 
 // The Moon alone stops a flight: the marker shows over the Moon, far from the Earth.
-TEST(Crash, FlyingIntoTheMoonEndsTheFlightThere) {
-    GameWindow window;
-    TForm1& form = window.form;
+TEST_F(Crash, FlyingIntoTheMoonEndsTheFlightThere) {
     form.state.sat = {0, -170, 0, -30};  // 30 px below the Moon, climbing towards it
     form.Timer1->setActive(true);
     form.comstart->setEnabled(false);
@@ -128,9 +121,7 @@ TEST(Crash, FlyingIntoTheMoonEndsTheFlightThere) {
 }
 
 // The marker is a red disc: its corners show what lies under it.
-TEST(Crash, TheMarkerIsARoundRedDot) {
-    GameWindow window;
-    TForm1& form = window.form;
+TEST_F(Crash, TheMarkerIsARoundRedDot) {
     form.state.sat.x = 100;  // over open sky
     form.state.sat.y = 100;
     form.crashproc();
@@ -145,9 +136,7 @@ TEST(Crash, TheMarkerIsARoundRedDot) {
     }
 }
 
-TEST(Crash, AStepThatHitsBothBodiesCrashesOnceInEffect) {
-    GameWindow window;
-    TForm1& form = window.form;
+TEST_F(Crash, AStepThatHitsBothBodiesCrashesOnceInEffect) {
     form.Timer1->setActive(true);
     form.comstart->setEnabled(false);
     form.state.moon = {0, -25, 0, 0};
@@ -158,9 +147,7 @@ TEST(Crash, AStepThatHitsBothBodiesCrashesOnceInEffect) {
     EXPECT_TRUE(form.crash->isVisible());
 }
 
-TEST(Fuel, HundredClicksEmptyTheTankAndTheNextChangesNothing) {
-    GameWindow window;
-    TForm1& form = window.form;
+TEST_F(Fuel, HundredClicksEmptyTheTankAndTheNextChangesNothing) {
     for (int i = 0; i < 100; ++i) QTest::mouseClick(form.comright, Qt::LeftButton);
     EXPECT_EQ(form.power->value(), 0);
     EXPECT_EQ(form.state.sat.vx, 100);
@@ -169,29 +156,27 @@ TEST(Fuel, HundredClicksEmptyTheTankAndTheNextChangesNothing) {
     EXPECT_EQ(form.state.sat.vx, 100);
 }
 
-TEST(Fuel, EachArrowChangesTheVelocityByOneUnit) {
+TEST_F(Fuel, EachArrowChangesTheVelocityByOneUnit) {
     const struct {
         const char* button;
         sim::extended dvx, dvy;
     } arrows[] = {{"comup", 0, -1}, {"comdown", 0, 1}, {"comleft", -1, 0}, {"comright", 1, 0}};
+    launch();
+    int fuel = form.power->value();
     for (const auto& arrow : arrows) {
         SCOPED_TRACE(arrow.button);
-        GameWindow window;
-        launch(window);
-        const sim::Body before = window.form.state.sat;
-        QTest::mouseClick(window.form.findChild<QWidget*>(arrow.button), Qt::LeftButton);
-        EXPECT_EQ(window.form.state.sat.vx, before.vx + arrow.dvx);
-        EXPECT_EQ(window.form.state.sat.vy, before.vy + arrow.dvy);
-        EXPECT_EQ(window.form.power->value(), 99);
+        const sim::Body before = form.state.sat;
+        QTest::mouseClick(form.findChild<QWidget*>(arrow.button), Qt::LeftButton);
+        EXPECT_EQ(form.state.sat.vx, before.vx + arrow.dvx);
+        EXPECT_EQ(form.state.sat.vy, before.vy + arrow.dvy);
+        EXPECT_EQ(form.power->value(), --fuel);
     }
 }
 
-TEST(Fuel, StartRefillsTheTankAndTheLaunchOverwritesEarlierThrust) {
-    GameWindow window;
-    TForm1& form = window.form;
+TEST_F(Fuel, StartRefillsTheTankAndTheLaunchOverwritesEarlierThrust) {
     for (int i = 0; i < 30; ++i) QTest::mouseClick(form.comup, Qt::LeftButton);
     EXPECT_EQ(form.power->value(), 70);
-    launch(window);
+    launch();
     EXPECT_EQ(form.power->value(), 100);
     expectJustLaunched(form);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStyleOptionButton>
+
 #include "platform/picture.h"
 
 namespace {
@@ -32,6 +34,32 @@ TEST(BitmapButton, TheGlyphsBottomLeftColourIsTransparentEverywhereAndTheRestIsK
     EXPECT_EQ(transparent, 5 * 4 - 5) << "black corner, yellow bar and the near-silver pixel stay";
     EXPECT_EQ(button.iconSize(), source.size());
     EXPECT_TRUE(button.text().isEmpty());
+}
+
+// With margin 0 the glyph stands against the left edge of the face, inside the bevel, and is
+// centred from top to bottom.
+TEST(BitmapButton, TheGlyphStandsAtTheLeftOfTheFaceCentredVertically) {
+    for (const QSize size : {QSize(33, 25), QSize(25, 33)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        platform::BitmapButton button;
+        button.resize(size);
+        button.setGlyph(platform::Picture::load("glyph"));
+        const QImage shown = button.grab().toImage();
+        const QImage& glyph = button.glyph();
+
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        const int bevel =
+            button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &button);
+        const QRect face = button.rect().adjusted(bevel, bevel, -bevel, -bevel);
+        const QPoint corner(face.left(), face.top() + (face.height() - glyph.height()) / 2);
+        for (int y = 0; y < glyph.height(); ++y)
+            for (int x = 0; x < glyph.width(); ++x)
+                if (qAlpha(glyph.pixel(x, y)) == 255) {
+                    EXPECT_EQ(shown.pixel(corner + QPoint(x, y)), glyph.pixel(x, y))
+                        << x << "," << y;
+                }
+    }
 }
 
 }  // namespace

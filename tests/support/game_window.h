@@ -92,6 +92,13 @@ inline void launchByCountdown(TForm1& form) {
     QTest::mouseClick(form.comstart, Qt::LeftButton);
 }
 
+// Fires the satellite's timer until the flight ends; a flight that never ends fails the
+// test instead of hanging it.
+inline void flyUntilCrash(TForm1& form) {
+    for (int tick = 0; tick < 100000 && form.Timer1->isActive(); ++tick) form.Timer1->fire();
+    EXPECT_FALSE(form.Timer1->isActive()) << "the flight did not end";
+}
+
 // The state right after a launch: satellite on top of the Earth, its timer on, Start off.
 inline void expectJustLaunched(const TForm1& form) {
     EXPECT_EQ(form.state.sat, (sim::Body{0, -sim::earthRadius, 40, -80}));

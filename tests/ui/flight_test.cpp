@@ -92,7 +92,7 @@ TEST_F(Crash, RepaintsTheMarkersOldAndNewPlaces) {
 
 TEST_F(Crash, LastPixelIsPlottedAndTheMarkerStaysForTheNextFlight) {
     launch();
-    while (form.Timer1->isActive()) form.Timer1->fire();
+    flyUntilCrash(form);
     // Until the marker's area is repainted, the crashing tick's pixel shows under it.
     const QPoint last = tracePixel(form.state);
     EXPECT_EQ(window.skyPixel(last.x(), last.y()), qRgb(255, 255, 255));

@@ -75,7 +75,7 @@ TEST(MoonTick, TheMoonKeepsItsCourseThroughCountdownAndCrash) {
     EXPECT_GT(moonTicks, 500);
     EXPECT_EQ(window.form.state.moon, expected.moon);
 
-    while (window.form.Timer1->isActive()) window.form.Timer1->fire();
+    flyUntilCrash(window.form);
     window.form.Timer2->fire();
     sim::stepMoon(expected);
     EXPECT_EQ(window.form.state.moon, expected.moon);

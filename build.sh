@@ -20,7 +20,7 @@ runtime_packages=(qt6-wayland qt6-translations-l10n)
 test_packages=(xvfb xdotool x11-utils xdg-utils sox alsa-utils desktop-file-utils appstream
     dpkg-dev file imagemagick python3 openbox weston wayland-utils pipewire pipewire-bin
     wireplumber pipewire-alsa libasound2-plugins dbus dbus-x11 at-spi2-core python3-pyatspi
-    lintian man-db)
+    lintian man-db clang-format)
 
 install_missing() {
     local missing=()
@@ -49,7 +49,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 configure() {
     local dir=$1
     shift
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null
 }
 
 if [ "$mode" = run ]; then

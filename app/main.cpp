@@ -5,7 +5,7 @@
 int main(int argc, char* argv[]) {
     platform::Application app(
         argc, argv, {version::name, version::number, version::language, version::desktopId});
-    app.setTitle("Orbavel");
+    app.setTitle(version::name);
     app.createForm<TForm1>();
     return app.run();
 }

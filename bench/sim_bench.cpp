@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "sim/simulation.h"
+#include "support/unsteered_flight.h"
 
 namespace {
 
@@ -43,13 +44,7 @@ void BM_unsteeredFlight(benchmark::State& bench) {
     std::int64_t ticks = 0;
     for (auto _ : bench) {
         sim::SimState state = sky;
-        sim::launchSatellite(state);
-        sim::StepResult result;
-        while (!result.hitEarth && !result.hitMoon) {
-            sim::stepMoon(state);
-            result = sim::stepSatellite(state);
-            ++ticks;
-        }
+        ticks += flyUnsteered(state).ticks;
         benchmark::DoNotOptimize(state);
     }
     bench.SetItemsProcessed(ticks);

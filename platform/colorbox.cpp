@@ -12,48 +12,6 @@ namespace {
 constexpr int kItemHeight = 16;
 constexpr QSize kSwatchSize(14, 14);
 
-struct NamedColor {
-    const char* name;
-    Color color;
-};
-
-using System = Color::System;
-
-// The standard sixteen, the extended four, then the desktop's own colours.
-constexpr NamedColor kColors[] = {
-    {"Noir", Color(0, 0, 0)},
-    {"Marron", Color(128, 0, 0)},
-    {"Vert", Color(0, 128, 0)},
-    {"Olive", Color(128, 128, 0)},
-    {"Bleu marine", Color(0, 0, 128)},
-    {"Violet", Color(128, 0, 128)},
-    {"Sarcelle", Color(0, 128, 128)},
-    {"Gris", Color(128, 128, 128)},
-    {"Argent", Color(192, 192, 192)},
-    {"Rouge", Color(255, 0, 0)},
-    {"Citron vert", Color(0, 255, 0)},
-    {"Jaune", Color(255, 255, 0)},
-    {"Bleu", Color(0, 0, 255)},
-    {"Fuchsia", Color(255, 0, 255)},
-    {"Aqua", Color(0, 255, 255)},
-    {"Blanc", Color(255, 255, 255)},
-    {"Vert monnaie", Color(192, 220, 192)},
-    {"Bleu ciel", Color(166, 202, 240)},
-    {"Crème", Color(255, 251, 240)},
-    {"Gris moyen", Color(160, 160, 164)},
-    {"Face des boutons", Color::system(System::ButtonFace)},
-    {"Texte des boutons", Color::system(System::ButtonText)},
-    {"Surbrillance des boutons", Color::system(System::ButtonHighlight)},
-    {"Ombre des boutons", Color::system(System::ButtonShadow)},
-    {"Fenêtre", Color::system(System::Window)},
-    {"Texte de fenêtre", Color::system(System::WindowText)},
-    {"Surbrillance", Color::system(System::Highlight)},
-    {"Texte en surbrillance", Color::system(System::HighlightText)},
-    {"Info-bulle", Color::system(System::ToolTip)},
-    {"Texte d'info-bulle", Color::system(System::ToolTipText)},
-    {"Texte grisé", Color::system(System::GrayText)},
-};
-
 class FixedHeightDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -77,20 +35,28 @@ QIcon swatch(Color color) {
 ColorBox::ColorBox(QWidget* parent) : QComboBox(parent) {
     setItemDelegate(new FixedHeightDelegate(this));
     setIconSize(kSwatchSize);
-    for (int i = 0; i < int(std::size(kColors)); ++i) {
-        addItem(swatch(kColors[i].color), QString::fromUtf8(kColors[i].name), i);
+}
+
+void ColorBox::setColors(std::span<const NamedColor> colors) {
+    const Color kept = selectedColor();
+    clear();
+    colors_.clear();
+    for (const NamedColor& named : colors) {
+        addItem(swatch(named.color), QString::fromUtf8(named.name), int(colors_.size()));
+        colors_.push_back(named.color);
     }
+    setSelectedColor(kept);
 }
 
 Color ColorBox::selectedColor() const {
     const int index = currentIndex();
     if (index < 0) return white;
-    return kColors[itemData(index).toInt()].color;
+    return colors_[itemData(index).toInt()];
 }
 
 void ColorBox::setSelectedColor(Color color) {
     for (int index = 0; index < count(); ++index) {
-        if (kColors[itemData(index).toInt()].color == color) {
+        if (colors_[itemData(index).toInt()] == color) {
             setCurrentIndex(index);
             return;
         }

@@ -1,33 +1,18 @@
 #include "platform/panel.h"
 
+#include <qdrawutil.h>
+
 #include <QPainter>
 
 namespace platform {
 
-namespace {
-
-// One-pixel frame just inside rect: `topLeft` on the top and left edges, `bottomRight` on
-// the others.
-void drawBevel(QPainter& painter, const QRect& rect, const QColor& topLeft,
-               const QColor& bottomRight) {
-    painter.setPen(topLeft);
-    painter.drawLine(rect.topLeft(), rect.topRight());
-    painter.drawLine(rect.topLeft(), rect.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter.drawLine(rect.topRight(), rect.bottomRight());
-}
-
-}  // namespace
-
 Panel::Panel(QWidget* parent) : QWidget(parent) {}
 
+// A raised outer bevel with a lowered one just inside it, one pixel each.
 void Panel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QColor light = palette().color(QPalette::Light);
-    const QColor shadow = palette().color(QPalette::Dark);
-    drawBevel(painter, rect(), light, shadow);
-    drawBevel(painter, rect().adjusted(1, 1, -1, -1), shadow, light);
+    qDrawShadePanel(&painter, rect(), palette(), false, 1);
+    qDrawShadePanel(&painter, rect().adjusted(1, 1, -1, -1), palette(), true, 1);
 }
 
 }  // namespace platform

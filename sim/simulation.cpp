@@ -11,9 +11,6 @@ namespace sim {
 
 namespace {
 
-constexpr extended earthRadius = 20;
-constexpr extended moonRadius = 10;
-
 extended distance(extended dx, extended dy) { return std::sqrt(dx * dx + dy * dy); }
 
 }  // namespace

@@ -1,51 +1,52 @@
-#include <filesystem>
-#include <fstream>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <functional>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "bmp.h"
 #include "pictures.h"
-#include "png.h"
+#include "qt_image.h"
+#include "res/pictures.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 struct Output {
-    fs::path path;
-    Bytes bytes;
+    QString path;
+    QImage image;
+};
+
+// Every picture the game loads, by the name it loads it with.
+const std::map<std::string, std::function<QImage()>> kDrawings = {
+    {"terre", [] { return toQImage(drawEarthPicture()); }},
+    {"vimo", [] { return toQImage(drawMoonPicture()); }},
+    {"fond", [] { return toQImage(drawSkyTile()); }},
+    {"up", [] { return toQImage(drawArrowGlyph(Direction::up)); }},
+    {"down", [] { return toQImage(drawArrowGlyph(Direction::down)); }},
+    {"left", [] { return toQImage(drawArrowGlyph(Direction::left)); }},
+    {"right", [] { return toQImage(drawArrowGlyph(Direction::right)); }},
+    {"quibo", [] { return toQImage(drawMakerLogo()); }},
 };
 
 std::vector<Output> everyPicture() {
-    std::vector<Output> outputs{
-        {"pictures/terre.bmp", encodeBmp(drawEarthPicture())},
-        {"pictures/vimo.bmp", encodeBmp(drawMoonPicture())},
-        {"pictures/fond.bmp", encodeBmp(drawSkyTile())},
-        {"pictures/up.bmp", encodeBmp(drawArrowGlyph(Direction::up))},
-        {"pictures/down.bmp", encodeBmp(drawArrowGlyph(Direction::down))},
-        {"pictures/left.bmp", encodeBmp(drawArrowGlyph(Direction::left))},
-        {"pictures/right.bmp", encodeBmp(drawArrowGlyph(Direction::right))},
-        {"pictures/quibo.bmp", encodeBmp(drawMakerLogo())},
-    };
+    std::vector<Output> outputs;
+    for (const char* name : pictures::names)
+        outputs.push_back({QStringLiteral("pictures/%1.bmp").arg(name), kDrawings.at(name)()});
     const IndexedImage icon = drawProgramIcon();
-    outputs.push_back({"icons/orbavel.bmp", encodeBmp(icon)});
+    outputs.push_back({"icons/orbavel.bmp", toQImage(icon)});
     // The desktop's copies are blown up pixel for pixel, keeping the icon's crisp look.
-    for (const int size : {32, 48, 64, 128, 256}) {
-        const std::string folder = std::to_string(size) + "x" + std::to_string(size);
-        outputs.push_back({fs::path("icons/hicolor") / folder / "apps/orbavel.png",
-                           encodePng(scaleNearest(iconWithClearGround(icon), size, size))});
+    for (const int size : pictures::iconSizes) {
+        outputs.push_back({QStringLiteral("icons/hicolor/%1x%1/apps/orbavel.png").arg(size),
+                           toQImage(scaleNearest(iconWithClearGround(icon), size, size))});
     }
     return outputs;
 }
 
-bool writeFile(const fs::path& path, const Bytes& bytes) {
-    std::error_code ignored;
-    fs::create_directories(path.parent_path(), ignored);
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    out.close();
-    return bool(out);
+bool writeImage(const QString& path, const QImage& image) {
+    QDir().mkpath(QFileInfo(path).path());
+    return image.save(path);
 }
 
 }  // namespace
@@ -56,9 +57,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     for (const Output& output : everyPicture()) {
-        const fs::path path = fs::path(argv[1]) / output.path;
-        if (!writeFile(path, output.bytes)) {
-            std::cerr << "orbavel_picture_generator: cannot write " << path.string() << "\n";
+        const QString path = QDir(QString::fromLocal8Bit(argv[1])).filePath(output.path);
+        if (!writeImage(path, output.image)) {
+            std::cerr << "orbavel_picture_generator: cannot write " << path.toStdString() << "\n";
             return 1;
         }
     }

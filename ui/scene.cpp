@@ -3,40 +3,42 @@
 #include "platform/picture.h"
 
 namespace scene {
-namespace {
 
-constexpr int kEarthHalfSize = 20;
-constexpr int kMoonHalfSize = 10;
-
-// Where a sprite whose centre is at (x, y) has its top-left corner. The whole sum is
-// rounded at once, never its parts.
-int spriteLeft(const sim::SimState& state, sim::extended x) {
-    return sim::roundHalfEven(state.cx + x - kMoonHalfSize);
-}
-int spriteTop(const sim::SimState& state, sim::extended y) {
-    return sim::roundHalfEven(state.cy + y - kMoonHalfSize);
+QPoint skyPixel(const sim::SimState& state, sim::extended x, sim::extended y) {
+    return {sim::roundHalfEven(state.cx + x), sim::roundHalfEven(state.cy + y)};
 }
 
-}  // namespace
+QPoint spriteCorner(const sim::SimState& state, sim::extended x, sim::extended y, int halfSize,
+                    QPoint origin) {
+    return {sim::roundHalfEven(state.cx + x - halfSize + origin.x()),
+            sim::roundHalfEven(state.cy + y - halfSize + origin.y())};
+}
+
+QRect moonTile(const sim::SimState& state, sim::extended x, sim::extended y) {
+    return {spriteCorner(state, x, y, moonHalfSize), QSize(2 * moonHalfSize, 2 * moonHalfSize)};
+}
 
 void drawEarth(platform::Canvas& canvas, const sim::SimState& state) {
-    canvas.draw(state.cx - kEarthHalfSize, state.cy - kEarthHalfSize,
-                platform::Picture::load("terre"));
+    const QPoint corner = spriteCorner(state, 0, 0, earthHalfSize);
+    canvas.draw(corner.x(), corner.y(), platform::Picture::load("terre"));
 }
 
 void drawMoonSprite(platform::Canvas& canvas, const sim::SimState& state, sim::extended x,
                     sim::extended y) {
-    canvas.draw(spriteLeft(state, x), spriteTop(state, y), platform::Picture::load("vimo"));
+    const QPoint corner = spriteCorner(state, x, y, moonHalfSize);
+    canvas.draw(corner.x(), corner.y(), platform::Picture::load("vimo"));
 }
 
 void eraseMoonSprite(platform::Canvas& canvas, const sim::SimState& state, sim::extended x,
                      sim::extended y) {
-    canvas.draw(spriteLeft(state, x), spriteTop(state, y), platform::Picture::load("fond"));
+    const QPoint corner = spriteCorner(state, x, y, moonHalfSize);
+    canvas.draw(corner.x(), corner.y(), platform::Picture::load("fond"));
 }
 
 void plotTrace(platform::Canvas& canvas, const sim::SimState& state, sim::extended x,
                sim::extended y, platform::Color color) {
-    canvas.setPixel(sim::roundHalfEven(state.cx + x), sim::roundHalfEven(state.cy + y), color);
+    const QPoint pixel = skyPixel(state, x, y);
+    canvas.setPixel(pixel.x(), pixel.y(), color);
 }
 
 void paintScene(platform::Canvas& canvas, const sim::SimState& state) {

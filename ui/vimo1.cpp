@@ -9,6 +9,7 @@
 #include "platform/picture.h"
 #include "platform/system.h"
 #include "ui/logo_url.h"
+#include "ui/orbit_colors.h"
 #include "ui/scene.h"
 
 namespace {
@@ -21,7 +22,6 @@ constexpr int kMaxNestedCountdowns = 16;
 constexpr std::uint32_t kSecondMs = 1000;
 constexpr std::uint32_t kBeepHz = 5000;
 constexpr std::uint32_t kBeepMs = 100;
-constexpr int kMarkerHalfSize = 5;
 
 QString countdownText(int seconds) { return QString::number(seconds) + QStringLiteral(" s"); }
 
@@ -30,6 +30,7 @@ QString countdownText(int seconds) { return QString::number(seconds) + QStringLi
 TForm1::TForm1() {
     setupUi(this);
     setWindowIcon(platform::programIcon());
+    colorbox->setColors(orbitColors());
     connect(pic, &platform::PaintBox::paint, this, &TForm1::onpicpaint);
     connect(comcls, &QPushButton::clicked, this, &TForm1::comclsClick);
     connect(Timer2, &platform::Timer::timeout, this, &TForm1::Timer2Timer);
@@ -135,8 +136,8 @@ void TForm1::mvtsat() {
 
 void TForm1::crashproc() {
     crash->setVisible(true);
-    crash->move(sim::roundHalfEven(state.cx + state.sat.x - kMarkerHalfSize + pic->x()),
-                sim::roundHalfEven(state.cy + state.sat.y - kMarkerHalfSize + pic->y()));
+    crash->move(
+        scene::spriteCorner(state, state.sat.x, state.sat.y, crash->width() / 2, pic->pos()));
     Timer1->setActive(false);
     comstart->setEnabled(true);
 }

@@ -5,8 +5,8 @@
 #include <QScreen>
 #include <functional>
 
-#include "support/gui_helpers.h"
 #include "platform/shape.h"
+#include "support/gui_helpers.h"
 
 using platform::Color;
 using platform::PaintBox;

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "res/pictures.h"
+
 namespace {
 
 const QString committedDir = QStringLiteral(COMMITTED_RES_DIR);
@@ -48,7 +50,8 @@ TEST(PictureGenerator, RedrawsTheCommittedPicturesByteForByte) {
 
     const QStringList drawn = filesUnder(out.path());
     ASSERT_EQ(drawn, filesUnder(committedDir));
-    EXPECT_EQ(drawn.size(), 14);
+    const auto expected = std::size(pictures::names) + 1 + std::size(pictures::iconSizes);
+    EXPECT_EQ(std::size_t(drawn.size()), expected) << "each picture, the icon and its copies";
     for (const QString& file : drawn) {
         SCOPED_TRACE(file.toStdString());
         const QByteArray fresh = contents(out.filePath(file));

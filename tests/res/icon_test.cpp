@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QString>
 
+#include "res/pictures.h"
+
 namespace {
 
 const QString hicolorDir = QStringLiteral(COMMITTED_RES_DIR "/icons/hicolor");
@@ -48,6 +50,6 @@ TEST_P(DesktopIcon, IsTheProgramIconBlownUpWithItsBlackGroundClear) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(HicolorSizes, DesktopIcon, testing::Values(32, 48, 64, 128, 256));
+INSTANTIATE_TEST_SUITE_P(HicolorSizes, DesktopIcon, testing::ValuesIn(pictures::iconSizes));
 
 }  // namespace

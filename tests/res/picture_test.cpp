@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <ostream>
 
+#include "res/pictures.h"
+
 namespace {
 
 struct PictureCase {
@@ -61,6 +63,17 @@ TEST_P(ResourcePicture, DecodesToItsSize) {
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.width(), picture.width);
     EXPECT_EQ(image.height(), picture.height);
+}
+
+// The resources carry every picture the list names, and the table above checks each of them.
+TEST(ResourcePicture, EveryListedNameIsAResourceWithItsCase) {
+    for (const char* name : pictures::names) {
+        SCOPED_TRACE(name);
+        const QString path = QStringLiteral(":/pictures/") + name;
+        EXPECT_TRUE(QFile::exists(path));
+        EXPECT_TRUE(std::any_of(std::begin(everyPicture), std::end(everyPicture),
+                                [&](const PictureCase& c) { return path == c.path; }));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

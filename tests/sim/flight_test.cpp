@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "support/printing.h"
 #include "sim/simulation.h"
+#include "support/printing.h"
+#include "support/unsteered_flight.h"
 
 namespace {
 
@@ -12,23 +13,13 @@ using sim::extended;
 
 constexpr int stepsPerRevolution = 11240;
 
-struct Flight {
-    int steps = 0;
-    extended highest = 0;  // farthest from the Earth's centre
-    sim::StepResult end;
-};
-
-// One game tick steps the Moon, then the satellite, until a hit ends the flight.
-Flight flyUnsteered(sim::SimState& state) {
-    Flight flight;
-    sim::launchSatellite(state);
-    while (!flight.end.hitEarth && !flight.end.hitMoon && flight.steps < 100000) {
-        sim::stepMoon(state);
-        flight.end = sim::stepSatellite(state);
-        ++flight.steps;
-        flight.highest = std::max(flight.highest, std::hypot(state.sat.x, state.sat.y));
-    }
-    return flight;
+// The flight and how far from the Earth's centre it went.
+std::pair<Flight, extended> flyUnsteeredMeasuringHeight(sim::SimState& state) {
+    extended highest = 0;
+    const Flight flight = flyUnsteered(state, 100000, [&](const sim::SimState& now) {
+        highest = std::max(highest, std::hypot(now.sat.x, now.sat.y));
+    });
+    return {flight, highest};
 }
 
 TEST(Flight, UnsteeredLaunchFallsBackToEarthWhereverTheMoonIs) {
@@ -38,13 +29,13 @@ TEST(Flight, UnsteeredLaunchFallsBackToEarthWhereverTheMoonIs) {
     for (int phase = 0; phase < phases; ++phase) {
         SCOPED_TRACE(testing::Message() << "Moon phase " << phase << "/" << phases);
         sim::SimState state = sky;
-        const Flight flight = flyUnsteered(state);
+        const auto [flight, highest] = flyUnsteeredMeasuringHeight(state);
         EXPECT_TRUE(flight.end.hitEarth);
         EXPECT_FALSE(flight.end.hitMoon);
-        EXPECT_GE(flight.steps, 1200);
-        EXPECT_LE(flight.steps, 1370);
-        EXPECT_GE(flight.highest, 90);
-        EXPECT_LE(flight.highest, 96);
+        EXPECT_GE(flight.ticks, 1200);
+        EXPECT_LE(flight.ticks, 1370);
+        EXPECT_GE(highest, 90);
+        EXPECT_LE(highest, 96);
 
         const int nextPhaseAt = (phase + 1) * stepsPerRevolution / phases;
         for (int i = phase * stepsPerRevolution / phases; i < nextPhaseAt; ++i) {
@@ -60,7 +51,7 @@ TEST(Flight, ReplaysBitForBit) {
     sim::SimState state;
     sim::initSimulation(state, 550, 550);
     const Flight flight = flyUnsteered(state);
-    EXPECT_EQ(flight.steps, 1302);
+    EXPECT_EQ(flight.ticks, 1302);
     EXPECT_EQ(state.moon, (sim::Body{0x8.50c52add01d4b78p+4L, -0x9.546a74210e44c29p+4L,
                                      0x8.5931a0e3fd8f69ap+1L, 0xe.e12c3ea14bc3218p+0L}));
     EXPECT_EQ(state.sat, (sim::Body{0x9.a0add2335e7521cp+1L, -0x8.5778cb049ed5e6fp-1L,

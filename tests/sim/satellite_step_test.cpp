@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "support/printing.h"
 #include "sim/simulation.h"
+#include "support/printing.h"
 
 namespace {
 

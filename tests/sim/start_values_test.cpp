@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "support/printing.h"
 #include "sim/simulation.h"
+#include "support/printing.h"
 
 namespace {
 

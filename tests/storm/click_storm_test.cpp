@@ -5,8 +5,8 @@
 #include <random>
 #include <string>
 
-#include "support/printing.h"
 #include "support/game_window.h"
+#include "support/printing.h"
 
 namespace {
 

@@ -7,16 +7,11 @@
 #include <utility>
 
 #include "support/game_window.h"
+#include "ui/scene.h"
 
 namespace {
 
 constexpr int kTicks = 10'000'000;
-
-void launch(TForm1& form) {
-    FakeClock clock;
-    BeepRecorder beeps(form);
-    QTest::mouseClick(form.comstart, Qt::LeftButton);
-}
 
 void spendAllFuelUpward(TForm1& form) {
     for (int i = 0; i < 100; ++i) QTest::mouseClick(form.comup, Qt::LeftButton);
@@ -47,8 +42,7 @@ sim::extended speed(const sim::Body& body) { return std::hypot(body.vx, body.vy)
 // is slow enough to matter over ten million ticks.
 std::optional<QPoint> plottedInBox(const sim::SimState& state, const QRect& box) {
     if (std::fabs(state.sat.x) > state.cx + 1 || std::fabs(state.sat.y) > state.cy + 1) return {};
-    const QPoint pixel(sim::roundHalfEven(state.cx + state.sat.x),
-                       sim::roundHalfEven(state.cy + state.sat.y));
+    const QPoint pixel = scene::skyPixel(state, state.sat.x, state.sat.y);
     if (!box.contains(pixel)) return {};
     return pixel;
 }
@@ -60,7 +54,7 @@ class LongFlight : public ::testing::TestWithParam<Escape> {};
 TEST_P(LongFlight, TenMillionTicksDropClippedPixelsAndTheDistanceGrowsAsExpected) {
     GameWindow window;
     TForm1& form = window.form;
-    launch(form);
+    launchByCountdown(form);
     GetParam().push(form);
     const QImage launched = form.pic->surface().copy();
     const QRect box = form.pic->rect();

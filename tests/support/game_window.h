@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QTest>
 #include <gtest/gtest.h>
+
+#include <QTest>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -84,9 +85,23 @@ public:
     std::function<void()> onBeep;
 };
 
+// Clicks Start and runs its countdown on a fake clock, so the satellite flies on return.
+inline void launchByCountdown(TForm1& form) {
+    FakeClock clock;
+    BeepRecorder beeps(form);
+    QTest::mouseClick(form.comstart, Qt::LeftButton);
+}
+
+// Fires the satellite's timer until the flight ends; a flight that never ends fails the
+// test instead of hanging it.
+inline void flyUntilCrash(TForm1& form) {
+    for (int tick = 0; tick < 100000 && form.Timer1->isActive(); ++tick) form.Timer1->fire();
+    EXPECT_FALSE(form.Timer1->isActive()) << "the flight did not end";
+}
+
 // The state right after a launch: satellite on top of the Earth, its timer on, Start off.
 inline void expectJustLaunched(const TForm1& form) {
-    EXPECT_EQ(form.state.sat, (sim::Body{0, -20, 40, -80}));
+    EXPECT_EQ(form.state.sat, (sim::Body{0, -sim::earthRadius, 40, -80}));
     EXPECT_TRUE(form.Timer1->isActive());
     EXPECT_FALSE(form.comstart->isEnabled());
 }

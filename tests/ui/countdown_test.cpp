@@ -3,14 +3,20 @@
 #include <QElapsedTimer>
 
 #include "support/game_window.h"
+#include "ui/scene.h"
 
 namespace {
 
-TEST(Countdown, CountsFiveToZeroWithABeepAfterEachChangeThenLaunches) {
+// The game window with its clock and beep replaced, ready for a click on Start.
+class Countdown : public ::testing::Test {
+protected:
     GameWindow window;
     TForm1& form = window.form;
     FakeClock clock;
-    BeepRecorder beeps(form);
+    BeepRecorder beeps{form};
+};
+
+TEST_F(Countdown, CountsFiveToZeroWithABeepAfterEachChangeThenLaunches) {
     std::vector<std::string> shownWhileWaiting;
     clock.onRead = [&](int) {
         const std::string label = form.Label2->text().toStdString();
@@ -37,22 +43,17 @@ TEST(Countdown, CountsFiveToZeroWithABeepAfterEachChangeThenLaunches) {
     expectJustLaunched(form);
 }
 
-TEST(Countdown, LaunchErasesTheMoonWhereItIsAndRedrawsTheEarth) {
-    GameWindow window;
-    TForm1& form = window.form;
-    FakeClock clock;
-    BeepRecorder beeps(form);
+TEST_F(Countdown, LaunchErasesTheMoonWhereItIsAndRedrawsTheEarth) {
     for (int i = 0; i < 700; ++i) form.Timer2->fire();  // the Moon over the top right now
     // Scribble over the Earth so that only its redraw can restore it.
     form.pic->canvas().setPixel(275, 275, platform::red);
-    const int left = sim::roundHalfEven(form.state.cx + form.state.moon.x - 10);
-    const int top = sim::roundHalfEven(form.state.cy + form.state.moon.y - 10);
+    const QPoint moon = scene::moonTile(form.state, form.state.moon.x, form.state.moon.y).topLeft();
     QTest::mouseClick(form.comstart, Qt::LeftButton);
-    EXPECT_TRUE(showsPicture(form.pic->surface(), left, top, "fond"));
+    EXPECT_TRUE(showsPicture(form.pic->surface(), moon.x(), moon.y(), "fond"));
     EXPECT_TRUE(showsPicture(form.pic->surface(), 255, 255, "terre"));
 }
 
-TEST(Countdown, EachSecondWaitsForMoreThan1000TicksAcrossAWrap) {
+TEST(CountdownTiming, EachSecondWaitsForMoreThan1000TicksAcrossAWrap) {
     GameWindow window;
     FakeClock clock(0xFFFFFC00u, 1);  // wraps during the first second
     BeepRecorder beeps(window.form);
@@ -67,11 +68,7 @@ TEST(Countdown, EachSecondWaitsForMoreThan1000TicksAcrossAWrap) {
     }
 }
 
-TEST(Countdown, SecondClickRunsANestedCountdownAndTheOuterOneRelaunches) {
-    GameWindow window;
-    TForm1& form = window.form;
-    FakeClock clock;
-    BeepRecorder beeps(form);
+TEST_F(Countdown, SecondClickRunsANestedCountdownAndTheOuterOneRelaunches) {
     bool clickedAgain = false;
     sim::Body midFlight;
     clock.onRead = [&](int read) {
@@ -86,15 +83,11 @@ TEST(Countdown, SecondClickRunsANestedCountdownAndTheOuterOneRelaunches) {
     QTest::mouseClick(form.comstart, Qt::LeftButton);
     ASSERT_TRUE(clickedAgain);
     EXPECT_EQ(beeps.beeps.size(), 10u);
-    EXPECT_NE(midFlight, (sim::Body{0, -20, 40, -80}));
+    EXPECT_NE(midFlight, (sim::Body{0, -sim::earthRadius, 40, -80}));
     expectJustLaunched(form);
 }
 
-TEST(Countdown, ClosingTheWindowEndsTheProgramOnlyAfterTheLaunch) {
-    GameWindow window;
-    TForm1& form = window.form;
-    FakeClock clock;
-    BeepRecorder beeps(form);
+TEST_F(Countdown, ClosingTheWindowEndsTheProgramOnlyAfterTheLaunch) {
     clock.onRead = [&](int read) {
         if (read == 50) form.close();
     };
@@ -104,7 +97,7 @@ TEST(Countdown, ClosingTheWindowEndsTheProgramOnlyAfterTheLaunch) {
     expectJustLaunched(form);
 }
 
-TEST(Countdown, RealTimeLastsALittleOverFiveAndAHalfSeconds) {
+TEST(CountdownTiming, RealTimeLastsALittleOverFiveAndAHalfSeconds) {
     GameWindow window;
     platform::replaceBeeper([](std::uint32_t, std::uint32_t ms) {
         QTest::qSleep(static_cast<int>(ms));  // a beep takes its time even when silent

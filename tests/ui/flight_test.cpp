@@ -3,25 +3,32 @@
 #include <cmath>
 
 #include "support/game_window.h"
+#include "support/gui_helpers.h"
+#include "ui/scene.h"
 
 namespace {
 
-// Runs a countdown on the fake clock, so the satellite is flying when it returns.
-void launch(GameWindow& window) {
-    FakeClock clock;
-    BeepRecorder beeps(window.form);
-    QTest::mouseClick(window.form.comstart, Qt::LeftButton);
-    ASSERT_TRUE(window.form.Timer1->isActive());
-}
+// The game window, and a launch when the test wants the satellite flying.
+class WindowTest : public ::testing::Test {
+protected:
+    void launch() {
+        launchByCountdown(form);
+        ASSERT_TRUE(form.Timer1->isActive());
+    }
 
-QPoint tracePixel(const sim::SimState& state) {
-    return {sim::roundHalfEven(state.cx + state.sat.x), sim::roundHalfEven(state.cy + state.sat.y)};
-}
-
-TEST(Flight, EachTickPlotsOnePixelInTheSelectedColour) {
     GameWindow window;
     TForm1& form = window.form;
-    launch(window);
+};
+using Flight = WindowTest;
+using Crash = WindowTest;
+using Fuel = WindowTest;
+
+QPoint tracePixel(const sim::SimState& state) {
+    return scene::skyPixel(state, state.sat.x, state.sat.y);
+}
+
+TEST_F(Flight, EachTickPlotsOnePixelInTheSelectedColour) {
+    launch();
     for (int i = 0; i < 30; ++i) form.Timer1->fire();
     EXPECT_EQ(window.skyPixel(tracePixel(form.state).x(), tracePixel(form.state).y()),
               qRgb(255, 255, 255));
@@ -32,10 +39,8 @@ TEST(Flight, EachTickPlotsOnePixelInTheSelectedColour) {
     EXPECT_EQ(window.skyPixel(green.x(), green.y()), qRgb(0, 255, 0));
 }
 
-TEST(Flight, ASystemColourIsPlottedAsItsCurrentRgb) {
-    GameWindow window;
-    TForm1& form = window.form;
-    launch(window);
+TEST_F(Flight, ASystemColourIsPlottedAsItsCurrentRgb) {
+    launch();
     const platform::Color highlight = platform::Color::system(platform::Color::System::Highlight);
     form.colorbox->setSelectedColor(highlight);
     ASSERT_EQ(form.colorbox->selectedColor(), highlight);
@@ -44,10 +49,8 @@ TEST(Flight, ASystemColourIsPlottedAsItsCurrentRgb) {
     EXPECT_EQ(window.skyPixel(p.x(), p.y()), highlight.rgb());
 }
 
-TEST(Flight, UnsteeredFlightCrashesOnTheEarth) {
-    GameWindow window;
-    TForm1& form = window.form;
-    launch(window);
+TEST_F(Flight, UnsteeredFlightCrashesOnTheEarth) {
+    launch();
     int ticks = 0;
     while (form.Timer1->isActive() && ticks < 5000) {
         form.Timer2->fire();
@@ -60,12 +63,10 @@ TEST(Flight, UnsteeredFlightCrashesOnTheEarth) {
     EXPECT_TRUE(form.crash->isVisible());
     EXPECT_LT(
         std::hypot(static_cast<double>(form.state.sat.x), static_cast<double>(form.state.sat.y)),
-        20.0);
+        static_cast<double>(sim::earthRadius));
 }
 
-TEST(Crash, MarkerCentresOnTheSatellitesPixelWithTiesToEven) {
-    GameWindow window;
-    TForm1& form = window.form;
+TEST_F(Crash, MarkerCentresOnTheSatellitesPixelWithTiesToEven) {
     form.state.sat.x = -3.6L;
     form.state.sat.y = 18.5L;
     form.crashproc();
@@ -77,9 +78,7 @@ TEST(Crash, MarkerCentresOnTheSatellitesPixelWithTiesToEven) {
 
 // The marker is drawn by the paint box into its surface, so the repaint shows as the red
 // fill at the marker's new place and as sky again at its old one.
-TEST(Crash, RepaintsTheMarkersOldAndNewPlaces) {
-    GameWindow window;
-    TForm1& form = window.form;
+TEST_F(Crash, RepaintsTheMarkersOldAndNewPlaces) {
     auto& canvas = form.pic->canvas();
     canvas.setPixel(540, 5, platform::white);    // old place (545, 10) in box coordinates
     canvas.setPixel(270, 292, platform::white);  // new place's centre
@@ -91,25 +90,53 @@ TEST(Crash, RepaintsTheMarkersOldAndNewPlaces) {
     EXPECT_EQ(window.skyPixel(271, 293), qRgb(255, 0, 0));
 }
 
-TEST(Crash, LastPixelIsPlottedAndTheMarkerStaysForTheNextFlight) {
-    GameWindow window;
-    TForm1& form = window.form;
-    launch(window);
-    while (form.Timer1->isActive()) form.Timer1->fire();
+TEST_F(Crash, LastPixelIsPlottedAndTheMarkerStaysForTheNextFlight) {
+    launch();
+    flyUntilCrash(form);
     // Until the marker's area is repainted, the crashing tick's pixel shows under it.
     const QPoint last = tracePixel(form.state);
     EXPECT_EQ(window.skyPixel(last.x(), last.y()), qRgb(255, 255, 255));
     const QPoint marker = form.crash->pos();
 
-    launch(window);
+    launch();
     for (int i = 0; i < 100; ++i) form.Timer1->fire();
     EXPECT_TRUE(form.crash->isVisible());
     EXPECT_EQ(form.crash->pos(), marker);
 }
 
-TEST(Crash, AStepThatHitsBothBodiesCrashesOnceInEffect) {
-    GameWindow window;
-    TForm1& form = window.form;
+// The Moon alone stops a flight: the marker shows over the Moon, far from the Earth.
+TEST_F(Crash, FlyingIntoTheMoonEndsTheFlightThere) {
+    form.state.sat = {0, -170, 0, -30};  // 30 px below the Moon, climbing towards it
+    form.Timer1->setActive(true);
+    form.comstart->setEnabled(false);
+    for (int tick = 0; tick < 1000 && form.Timer1->isActive(); ++tick) form.Timer1->fire();
+    EXPECT_FALSE(form.Timer1->isActive());
+    EXPECT_TRUE(form.comstart->isEnabled());
+    settle();
+    const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect marker = form.crash->geometry();
+    const QRect moon = scene::moonTile(form.state, form.state.moon.x, form.state.moon.y);
+    EXPECT_TRUE(moon.translated(form.pic->pos()).contains(marker.center()));
+    EXPECT_EQ(shown.pixel(marker.center()), qRgb(255, 0, 0));
+}
+
+// The marker is a red disc: its corners show what lies under it.
+TEST_F(Crash, TheMarkerIsARoundRedDot) {
+    form.state.sat.x = 100;  // over open sky
+    form.state.sat.y = 100;
+    form.crashproc();
+    settle();
+    const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect marker = form.crash->geometry();
+    EXPECT_EQ(shown.pixel(marker.center()), qRgb(255, 0, 0));
+    for (const QPoint corner :
+         {marker.topLeft(), marker.topRight(), marker.bottomLeft(), marker.bottomRight()}) {
+        SCOPED_TRACE(testing::Message() << corner.x() << "," << corner.y());
+        EXPECT_EQ(shown.pixel(corner), qRgb(0, 0, 128));
+    }
+}
+
+TEST_F(Crash, AStepThatHitsBothBodiesCrashesOnceInEffect) {
     form.Timer1->setActive(true);
     form.comstart->setEnabled(false);
     form.state.moon = {0, -25, 0, 0};
@@ -120,9 +147,7 @@ TEST(Crash, AStepThatHitsBothBodiesCrashesOnceInEffect) {
     EXPECT_TRUE(form.crash->isVisible());
 }
 
-TEST(Fuel, HundredClicksEmptyTheTankAndTheNextChangesNothing) {
-    GameWindow window;
-    TForm1& form = window.form;
+TEST_F(Fuel, HundredClicksEmptyTheTankAndTheNextChangesNothing) {
     for (int i = 0; i < 100; ++i) QTest::mouseClick(form.comright, Qt::LeftButton);
     EXPECT_EQ(form.power->value(), 0);
     EXPECT_EQ(form.state.sat.vx, 100);
@@ -131,29 +156,27 @@ TEST(Fuel, HundredClicksEmptyTheTankAndTheNextChangesNothing) {
     EXPECT_EQ(form.state.sat.vx, 100);
 }
 
-TEST(Fuel, EachArrowChangesTheVelocityByOneUnit) {
+TEST_F(Fuel, EachArrowChangesTheVelocityByOneUnit) {
     const struct {
         const char* button;
         sim::extended dvx, dvy;
     } arrows[] = {{"comup", 0, -1}, {"comdown", 0, 1}, {"comleft", -1, 0}, {"comright", 1, 0}};
+    launch();
+    int fuel = form.power->value();
     for (const auto& arrow : arrows) {
         SCOPED_TRACE(arrow.button);
-        GameWindow window;
-        launch(window);
-        const sim::Body before = window.form.state.sat;
-        QTest::mouseClick(window.form.findChild<QWidget*>(arrow.button), Qt::LeftButton);
-        EXPECT_EQ(window.form.state.sat.vx, before.vx + arrow.dvx);
-        EXPECT_EQ(window.form.state.sat.vy, before.vy + arrow.dvy);
-        EXPECT_EQ(window.form.power->value(), 99);
+        const sim::Body before = form.state.sat;
+        QTest::mouseClick(form.findChild<QWidget*>(arrow.button), Qt::LeftButton);
+        EXPECT_EQ(form.state.sat.vx, before.vx + arrow.dvx);
+        EXPECT_EQ(form.state.sat.vy, before.vy + arrow.dvy);
+        EXPECT_EQ(form.power->value(), --fuel);
     }
 }
 
-TEST(Fuel, StartRefillsTheTankAndTheLaunchOverwritesEarlierThrust) {
-    GameWindow window;
-    TForm1& form = window.form;
+TEST_F(Fuel, StartRefillsTheTankAndTheLaunchOverwritesEarlierThrust) {
     for (int i = 0; i < 30; ++i) QTest::mouseClick(form.comup, Qt::LeftButton);
     EXPECT_EQ(form.power->value(), 70);
-    launch(window);
+    launch();
     EXPECT_EQ(form.power->value(), 100);
     expectJustLaunched(form);
 }

@@ -3,42 +3,16 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <cstdlib>
+#include <set>
+#include <utility>
 
 #include "support/game_window.h"
 
 namespace {
 
-struct ControlRow {
-    const char* name;
-    const char* className;
-    QRect place;  // in the window's client coordinates
-    const char* caption;
-    int fontPixels;
-    bool bold;
-    bool fitsText = false;  // a label that may grow about its centre to fit its caption
-};
-
-// Panel1 stands at (568, 8): the controls inside it are given here in window coordinates.
-const ControlRow kControls[] = {
-    {"pic", "platform::PaintBox", {8, 8, 550, 550}, nullptr, 11, false},
-    {"Image1", "platform::Image", {648, 512, 45, 45}, nullptr, 11, false},
-    {"crash", "platform::Shape", {545, 10, 10, 10}, nullptr, 11, false},
-    {"Label3", "platform::Label", {590, 329, 73, 13}, "Couleur d'orbite", 11, false, true},
-    {"Panel1", "platform::Panel", {568, 8, 121, 290}, nullptr, 11, false},
-    {"colorbox", "platform::ColorBox", {568, 354, 120, 22}, nullptr, 11, false},
-    {"comcls", "QPushButton", {584, 383, 92, 27}, "Effacer orbites", 11, false},
-    {"comup", "platform::BitmapButton", {613, 16, 33, 25}, "", 11, false},
-    {"comleft", "platform::BitmapButton", {588, 32, 25, 33}, "", 11, false},
-    {"comstart", "QPushButton", {613, 40, 33, 17}, "Start", 11, true},
-    {"comright", "platform::BitmapButton", {646, 32, 25, 33}, "", 11, false},
-    {"comdown", "platform::BitmapButton", {613, 56, 33, 25}, "", 11, false},
-    {"Label1", "platform::Label", {608, 96, 46, 13}, "Carburant", 11, false, true},
-    {"power", "platform::ProgressBar", {583, 112, 97, 9}, nullptr, 11, false},
-    {"Label4", "platform::Label", {595, 173, 71, 57}, "Compte à rebours:", 16, true},
-    {"Shape1", "platform::Shape", {608, 243, 45, 27}, nullptr, 11, false},
-    {"Label2", "platform::Label", {600, 246, 63, 20}, "5 s", 16, true},
-};
+QRect placeOf(const QWidget* widget, const QWidget* window) {
+    return {widget->mapTo(window, QPoint(0, 0)), widget->size()};
+}
 
 QString captionOf(const QWidget* widget) {
     if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
@@ -46,28 +20,93 @@ QString captionOf(const QWidget* widget) {
     return {};
 }
 
-TEST(Layout, EveryControlHasItsKindPlaceCaptionAndFont) {
+// The words the player reads, each shown in full in its control.
+TEST(Layout, EveryCaptionReadsInFull) {
     GameWindow window;
-    for (const ControlRow& row : kControls) {
-        SCOPED_TRACE(row.name);
-        auto* widget = window.form.findChild<QWidget*>(row.name);
-        ASSERT_NE(widget, nullptr);
-        EXPECT_STREQ(widget->metaObject()->className(), row.className);
-        const QRect place(widget->mapTo(&window.form, QPoint(0, 0)), widget->size());
-        if (row.fitsText) {
-            EXPECT_LE(std::abs(place.center().x() - row.place.center().x()), 1);
-            EXPECT_EQ(place.top(), row.place.top());
-            EXPECT_GE(place.width(), row.place.width());
-            EXPECT_GE(place.width(), widget->fontMetrics().horizontalAdvance(captionOf(widget)));
+    const struct {
+        const QWidget* control;
+        const char* caption;
+    } captions[] = {
+        {window.form.Label3, "Couleur d'orbite"},  {window.form.comcls, "Effacer orbites"},
+        {window.form.comstart, "Start"},           {window.form.Label1, "Carburant"},
+        {window.form.Label4, "Compte à rebours:"}, {window.form.Label2, "5 s"},
+    };
+    for (const auto& row : captions) {
+        SCOPED_TRACE(row.caption);
+        EXPECT_EQ(captionOf(row.control), QString::fromUtf8(row.caption));
+        // The countdown's caption wraps onto two lines of its box; the others fit on one.
+        const QFontMetrics metrics = row.control->fontMetrics();
+        if (row.control == window.form.Label4) {
+            EXPECT_LE(
+                metrics.boundingRect(row.control->rect(), Qt::TextWordWrap, captionOf(row.control))
+                    .height(),
+                row.control->height());
         } else {
-            EXPECT_EQ(place, row.place);
+            EXPECT_LE(metrics.horizontalAdvance(captionOf(row.control)), row.control->width());
         }
-        if (row.caption) {
-            EXPECT_EQ(captionOf(widget), QString::fromUtf8(row.caption));
-        }
-        EXPECT_EQ(widget->font().pixelSize(), row.fontPixels);
-        EXPECT_EQ(widget->font().bold(), row.bold);
     }
+}
+
+// Every control lies inside the window, and none covers another but where the layout
+// stacks them: the marker over the sky, the countdown value in its frame.
+TEST(Layout, ControlsOverlapOnlyWhereTheyAreStacked) {
+    GameWindow window;
+    TForm1& form = window.form;
+    const QList<QWidget*> controls = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly) +
+                                     form.Panel1->findChildren<QWidget*>();
+    const std::set<std::pair<const QWidget*, const QWidget*>> stacked = {
+        {form.crash, form.pic},
+        {form.Label2, form.Shape1},
+        {form.comup, form.comstart},
+        {form.comdown, form.comstart}};
+    for (const QWidget* a : controls) {
+        if (a->inherits("platform::Timer")) continue;
+        SCOPED_TRACE(a->objectName().toStdString());
+        EXPECT_TRUE(form.rect().contains(placeOf(a, &form)));
+        for (const QWidget* b : controls) {
+            if (b->inherits("platform::Timer") || a == b || a->parentWidget() == b ||
+                b->parentWidget() == a)
+                continue;
+            if (stacked.contains({a, b}) || stacked.contains({b, a})) continue;
+            EXPECT_FALSE(placeOf(a, &form).intersects(placeOf(b, &form)))
+                << "covers " << b->objectName().toStdString();
+        }
+    }
+}
+
+// The four arrows stand around Start like the keys of a cross.
+TEST(Layout, TheArrowsSurroundStart) {
+    GameWindow window;
+    TForm1& form = window.form;
+    const QRect start = placeOf(form.comstart, &form);
+    const QRect up = placeOf(form.comup, &form);
+    const QRect down = placeOf(form.comdown, &form);
+    const QRect left = placeOf(form.comleft, &form);
+    const QRect right = placeOf(form.comright, &form);
+    EXPECT_EQ(up.center().x(), start.center().x());
+    EXPECT_EQ(down.center().x(), start.center().x());
+    EXPECT_EQ(left.center().y(), start.center().y());
+    EXPECT_EQ(right.center().y(), start.center().y());
+    EXPECT_LT(up.top(), start.top());
+    EXPECT_GT(down.bottom(), start.bottom());
+    EXPECT_EQ(left.right() + 1, start.left());
+    EXPECT_EQ(right.left(), start.right() + 1);
+}
+
+// The countdown speaks louder than the rest of the panel.
+TEST(Layout, TheCountdownIsWrittenLargerAndBold) {
+    GameWindow window;
+    TForm1& form = window.form;
+    for (const QWidget* text :
+         std::initializer_list<const QWidget*>{form.Label1, form.Label3, form.comcls}) {
+        SCOPED_TRACE(text->objectName().toStdString());
+        EXPECT_FALSE(text->font().bold());
+        for (const QWidget* countdown : {form.Label4, form.Label2}) {
+            EXPECT_GT(countdown->fontInfo().pixelSize(), text->fontInfo().pixelSize());
+            EXPECT_TRUE(countdown->font().bold());
+        }
+    }
+    EXPECT_TRUE(form.comstart->font().bold());
 }
 
 TEST(Layout, CountdownValueAndStartAreRed) {

@@ -25,12 +25,30 @@ TEST(MoonTick, EraseTileCoversTracesUnderTheOldMoon) {
     EXPECT_EQ(window.skyPixel(266, 66), kNavy);
 }
 
+// Each tick wipes the Moon where it was, so it leaves no smear along its path.
+TEST(MoonTick, TheMovingMoonLeavesOnlySkyBehindIt) {
+    GameWindow window;
+    const sim::SimState& state = window.form.state;
+    const QRect start = scene::moonTile(state, state.moon.x, state.moon.y);
+    for (int i = 0; i < 100; ++i) window.form.Timer2->fire();
+    const QRect now = scene::moonTile(state, state.moon.x, state.moon.y);
+    ASSERT_TRUE(now.intersects(start)) << "the Moon has moved on by a few pixels only";
+    ASSERT_NE(now, start);
+    const QImage sky = platform::Picture::load("fond").image();
+    for (int y = start.top(); y <= start.bottom(); ++y)
+        for (int x = start.left(); x <= start.right(); ++x)
+            if (!now.contains(x, y)) {
+                EXPECT_EQ(window.skyPixel(x, y), sky.pixel(x - start.left(), y - start.top()))
+                    << x << "," << y;
+            }
+}
+
 TEST(MoonTick, SpriteCornersRoundTiesToEven) {
     GameWindow window;
     const struct {
         sim::extended x;
         int left;
-    } cases[] = {{1.5L, 266}, {2.5L, 268}, {-0.5L, 264}};  // 275 + x - 10
+    } cases[] = {{1.5L, 266}, {2.5L, 268}, {-0.5L, 264}};  // 275 + x less the Moon's radius
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<double>(c.x));
         scene::drawMoonSprite(window.form.pic->canvas(), window.form.state, c.x, 0);
@@ -57,7 +75,7 @@ TEST(MoonTick, TheMoonKeepsItsCourseThroughCountdownAndCrash) {
     EXPECT_GT(moonTicks, 500);
     EXPECT_EQ(window.form.state.moon, expected.moon);
 
-    while (window.form.Timer1->isActive()) window.form.Timer1->fire();
+    flyUntilCrash(window.form);
     window.form.Timer2->fire();
     sim::stepMoon(expected);
     EXPECT_EQ(window.form.state.moon, expected.moon);

@@ -1,43 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <QPaintEvent>
-
 #include "support/game_window.h"
+#include "support/paint_recorder.h"
+#include "ui/scene.h"
 
 namespace {
 
-constexpr int kMoonTile = 20;
-
-// Collects the regions of the paint events that reach the paint box.
-class PaintRecorder : public QObject {
-public:
-    explicit PaintRecorder(QWidget* box) { box->installEventFilter(this); }
-
-    // What the box repainted while the pending events were handled.
-    QRegion repaintedByPendingEvents() {
-        painted_ = QRegion();
-        platform::Application::processMessages();
-        return painted_;
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted_ += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-
-private:
-    QRegion painted_;
-};
-
 QRect moonTile(const sim::SimState& state) {
-    return QRect(sim::roundHalfEven(state.cx + state.moon.x - kMoonTile / 2),
-                 sim::roundHalfEven(state.cy + state.moon.y - kMoonTile / 2), kMoonTile, kMoonTile);
+    return scene::moonTile(state, state.moon.x, state.moon.y);
 }
 
 QRect tracePixel(const sim::SimState& state) {
-    return QRect(sim::roundHalfEven(state.cx + state.sat.x),
-                 sim::roundHalfEven(state.cy + state.sat.y), 1, 1);
+    return {scene::skyPixel(state, state.sat.x, state.sat.y), QSize(1, 1)};
 }
 
 // Enough ticks for the tile to move on by several pixels, so that its old and new places

@@ -41,7 +41,6 @@ public:
         mainForm_ = std::move(form);
         return created;
     }
-    Form* mainForm() const { return mainForm_.get(); }
 
     // Shows the main window and runs the event loop until it is closed.
     int run();

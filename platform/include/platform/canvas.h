@@ -23,7 +23,6 @@ public:
 
     Canvas(QImage& surface, TouchedHandler touched);
 
-    Color brushColor() const { return brush_; }
     void setBrushColor(Color color) { brush_ = color; }
 
     // Filled with the brush and outlined with the pen (solid black, one pixel); the right

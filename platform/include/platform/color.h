@@ -43,7 +43,6 @@ private:
     System role_ = System::ButtonFace;
 };
 
-inline constexpr Color black{0, 0, 0};
 inline constexpr Color white{255, 255, 255};
 inline constexpr Color red{255, 0, 0};
 inline constexpr Color navy{0, 0, 128};

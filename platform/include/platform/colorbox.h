@@ -1,25 +1,38 @@
 #pragma once
 
 #include <QComboBox>
+#include <span>
+#include <vector>
 
 #include "platform/color.h"
 
 namespace platform {
 
-// A drop-down of colour swatches with their French names: the sixteen standard colours,
-// the extended ones, then the desktop's system colours. Items are 16 pixels high.
+struct NamedColor {
+    const char* name;  // UTF-8, as the list shows it
+    Color color;
+};
+
+// A drop-down of colour swatches with the names the program gives them. Items are 16 pixels
+// high. With no colours yet, it reports white.
 class ColorBox : public QComboBox {
     Q_OBJECT
 
 public:
     explicit ColorBox(QWidget* parent = nullptr);
 
+    // Replaces the list, keeping the selected colour when the new list has it.
+    void setColors(std::span<const NamedColor> colors);
+
     Color selectedColor() const;
-    // Selects the first item of that colour (fixed colours before system ones).
+    // Selects the first item of that colour.
     void setSelectedColor(Color color);
 
 protected:
     bool event(QEvent* event) override;
+
+private:
+    std::vector<Color> colors_;
 };
 
 }  // namespace platform

@@ -49,14 +49,17 @@ struct Acceleration {
 };
 
 struct StepResult {
-    bool hitMoon = false;   // closer than 10 px to the Moon's centre before the step
-    bool hitEarth = false;  // closer than 20 px to the Earth's centre after the step
+    bool hitMoon = false;   // closer than moonRadius to the Moon's centre before the step
+    bool hitEarth = false;  // closer than earthRadius to the Earth's centre after the step
 };
 
 // How far above the Earth the Moon starts, on its circular orbit.
 inline constexpr extended moonOrbitRadius = 200;
+// The bodies' sizes: what a satellite hits, and half the side of their pictures.
+inline constexpr extended earthRadius = 20;
+inline constexpr extended moonRadius = 10;
 
-// Sets the constants, puts the Moon 200 px above the Earth at its circular speed, and
+// Sets the constants, puts the Moon moonOrbitRadius above the Earth at its circular speed, and
 // centres the Earth in a sky of the given size. Leaves the satellite untouched.
 void initSimulation(SimState& state, std::int32_t width, std::int32_t height);
 

@@ -7,6 +7,20 @@
 // simulation's frame; each function maps them onto the box.
 namespace scene {
 
+// Half the side of the bodies' square pictures.
+inline constexpr int earthHalfSize = static_cast<int>(sim::earthRadius);
+inline constexpr int moonHalfSize = static_cast<int>(sim::moonRadius);
+
+// The sky pixel under a point of the simulation's frame.
+QPoint skyPixel(const sim::SimState& state, sim::extended x, sim::extended y);
+// Where a sprite of the given half size centred on (x, y) has its top-left corner, offset by
+// `origin` (the sky's place in its window, for a control laid over the sky). The whole sum
+// is rounded at once, never its parts.
+QPoint spriteCorner(const sim::SimState& state, sim::extended x, sim::extended y, int halfSize,
+                    QPoint origin = {});
+// The square the Moon's picture covers with its centre at (x, y).
+QRect moonTile(const sim::SimState& state, sim::extended x, sim::extended y);
+
 void drawEarth(platform::Canvas& canvas, const sim::SimState& state);
 void drawMoonSprite(platform::Canvas& canvas, const sim::SimState& state, sim::extended x,
                     sim::extended y);

@@ -11,24 +11,38 @@
 
 // The game's one window. Its controls come from the stored layout (vimo1.ui); everything
 // the game does happens in the handlers below, on the user-interface thread.
+//
+// The layout's controls:
+//   pic        the sky: Earth, Moon and traces are drawn on it
+//   Timer2     the Moon's clock: each tick runs mvtvimo
+//   Timer1     the satellite's clock, on while a flight lasts: each tick runs mvtsat
+//   comstart   Start: the countdown, then the launch
+//   comup, comdown, comleft, comright   the arrows: one unit of thrust each
+//   power      the fuel gauge, a hundred units
+//   Label4     the countdown's caption; Label2 its value, in the frame Shape1
+//   crash      the marker where the last flight ended
+//   colorbox   the trace's colour; comcls clears the traces
+//   Image1     the maker's logo, a link to the maker's page
+// The pictures: "terre" the Earth, "vimo" the Moon, "fond" the sky tile that erases the
+// Moon, "quibo" the logo, "up", "down", "left", "right" the arrows' glyphs.
 class TForm1 : public platform::Form, public Ui_TForm1 {
 public:
     TForm1();
 
-    void FormCreate();
-    void onpicpaint();
-    void comclsClick();
-    void Timer2Timer();
-    void mvtvimo();
-    void comstartClick();
-    void Timer1Timer();
-    void mvtsat();
-    void crashproc();
-    void comupClick();
-    void comdownClick();
-    void comleftClick();
-    void comrightClick();
-    void onquiboclick();
+    void FormCreate();     // sky sized, glyphs and logo loaded, marker hidden
+    void onpicpaint();     // the sky, the Earth and the Moon at its start
+    void comclsClick();    // clears the traces
+    void Timer2Timer();    // the Moon's tick
+    void mvtvimo();        // erases the Moon, moves it one step, draws it again
+    void comstartClick();  // fills the tank, counts down five seconds, launches
+    void Timer1Timer();    // the satellite's tick
+    void mvtsat();         // moves the satellite one step, plots its trace, ends a crash
+    void crashproc();      // shows the marker, stops the flight, enables Start
+    void comupClick();     // thrust up
+    void comdownClick();   // thrust down
+    void comleftClick();   // thrust left
+    void comrightClick();  // thrust right
+    void onquiboclick();   // opens the maker's page
 
     sim::SimState state;
 

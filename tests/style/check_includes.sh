@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Fails on an include that runs against the arrows app -> ui -> platform, sim:
+# sim/ sees the standard library only, platform/ nothing of the game, ui/ no ALSA.
+set -uo pipefail
+cd "$1"
+status=0
+
+# Prints the include lines of the sources under a folder that match a pattern.
+includes_matching() {
+    local folder=$1 pattern=$2
+    find "$folder" -type f \( -name '*.cpp' -o -name '*.h' \) -print0 |
+        xargs -0 grep -HnE '^[[:space:]]*#[[:space:]]*include' | grep -E "$pattern"
+}
+
+forbid() {
+    local folder=$1 pattern=$2 rule=$3 found
+    found=$(includes_matching "$folder" "$pattern")
+    if [ -n "$found" ]; then
+        echo "$rule:" >&2
+        echo "$found" >&2
+        status=1
+    fi
+}
+
+# The standard library's headers are lower-case names without a folder or an extension.
+forbid sim '#[[:space:]]*include[[:space:]]*(<([^a-z_>]|[a-z_]*[^a-z_>])|"([^s]|s[^i]|si[^m]|sim[^/]))' \
+    "sim/ may include only the standard library and its own headers"
+forbid platform '#[[:space:]]*include[[:space:]]*["<](ui|sim|res)/|ui_[a-z0-9_]*\.h' \
+    "platform/ may include nothing of ui/, sim/ or res/"
+forbid ui '#[[:space:]]*include[[:space:]]*[<"](alsa/|asoundlib\.h)' "ui/ may not include ALSA"
+[ "$status" -eq 0 ] && echo "includes follow the arrows"
+exit "$status"

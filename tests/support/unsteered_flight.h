@@ -1,0 +1,30 @@
+#pragma once
+
+#include <limits>
+
+#include "sim/simulation.h"
+
+struct Flight {
+    int ticks = 0;
+    sim::StepResult end;  // the hits of the last tick
+};
+
+// One unsteered flight as the game runs it, from the launch: each tick steps the Moon, then
+// the satellite, until a hit ends the flight or `maxTicks` have passed. `afterTick` sees the
+// state after each tick.
+template <class AfterTick>
+Flight flyUnsteered(sim::SimState& state, int maxTicks, AfterTick afterTick) {
+    Flight flight;
+    sim::launchSatellite(state);
+    while (!flight.end.hitEarth && !flight.end.hitMoon && flight.ticks < maxTicks) {
+        sim::stepMoon(state);
+        flight.end = sim::stepSatellite(state);
+        ++flight.ticks;
+        afterTick(state);
+    }
+    return flight;
+}
+
+inline Flight flyUnsteered(sim::SimState& state, int maxTicks = std::numeric_limits<int>::max()) {
+    return flyUnsteered(state, maxTicks, [](const sim::SimState&) {});
+}

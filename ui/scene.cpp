@@ -8,16 +8,13 @@ namespace {
 constexpr int kEarthHalfSize = 20;
 constexpr int kMoonHalfSize = 10;
 
-// Where a sprite whose centre is at (x, y) has its top-left corner. The whole sum is
-// rounded at once, never its parts.
-int spriteLeft(const sim::SimState& state, sim::extended x) {
-    return sim::roundHalfEven(state.cx + x - kMoonHalfSize);
-}
-int spriteTop(const sim::SimState& state, sim::extended y) {
-    return sim::roundHalfEven(state.cy + y - kMoonHalfSize);
-}
-
 }  // namespace
+
+// The whole sum is rounded at once, never its parts.
+Corner moonSpriteCorner(const sim::SimState& state, sim::extended x, sim::extended y) {
+    return {sim::roundHalfEven(state.cx + x - kMoonHalfSize),
+            sim::roundHalfEven(state.cy + y - kMoonHalfSize)};
+}
 
 void drawEarth(platform::Canvas& canvas, const sim::SimState& state) {
     canvas.draw(state.cx - kEarthHalfSize, state.cy - kEarthHalfSize,
@@ -26,12 +23,14 @@ void drawEarth(platform::Canvas& canvas, const sim::SimState& state) {
 
 void drawMoonSprite(platform::Canvas& canvas, const sim::SimState& state, sim::extended x,
                     sim::extended y) {
-    canvas.draw(spriteLeft(state, x), spriteTop(state, y), platform::Picture::load("vimo"));
+    const Corner corner = moonSpriteCorner(state, x, y);
+    canvas.draw(corner.left, corner.top, platform::Picture::load("vimo"));
 }
 
 void eraseMoonSprite(platform::Canvas& canvas, const sim::SimState& state, sim::extended x,
                      sim::extended y) {
-    canvas.draw(spriteLeft(state, x), spriteTop(state, y), platform::Picture::load("fond"));
+    const Corner corner = moonSpriteCorner(state, x, y);
+    canvas.draw(corner.left, corner.top, platform::Picture::load("fond"));
 }
 
 void plotTrace(platform::Canvas& canvas, const sim::SimState& state, sim::extended x,

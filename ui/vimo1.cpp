@@ -54,10 +54,19 @@ void TForm1::comclsClick() {
 
 void TForm1::Timer2Timer() { mvtvimo(); }
 
+// The Moon moves about a tenth of a pixel a tick. While its tile stays put and nothing else
+// has been drawn on the sky, erasing and drawing it again would give the same pixels, so
+// the tick leaves the sky and the screen alone.
 void TForm1::mvtvimo() {
-    scene::eraseMoonSprite(pic->canvas(), state, state.moon.x, state.moon.y);
+    platform::Canvas& canvas = pic->canvas();
+    const sim::Body old = state.moon;
     sim::stepMoon(state);
-    scene::drawMoonSprite(pic->canvas(), state, state.moon.x, state.moon.y);
+    const bool samePlace = scene::moonSpriteCorner(state, old.x, old.y) ==
+                           scene::moonSpriteCorner(state, state.moon.x, state.moon.y);
+    if (samePlace && pic->drawCount() == drawCountAfterMoon_) return;
+    scene::eraseMoonSprite(canvas, state, old.x, old.y);
+    scene::drawMoonSprite(canvas, state, state.moon.x, state.moon.y);
+    drawCountAfterMoon_ = pic->drawCount();
 }
 
 // The wait keeps handling events, so the Moon moves, the arrows answer and Start itself

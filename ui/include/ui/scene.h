@@ -7,6 +7,14 @@
 // simulation's frame; each function maps them onto the box.
 namespace scene {
 
+// Where a sprite's top-left corner lands on the box.
+struct Corner {
+    int left = 0;
+    int top = 0;
+    bool operator==(const Corner&) const = default;
+};
+
+Corner moonSpriteCorner(const sim::SimState& state, sim::extended x, sim::extended y);
 void drawEarth(platform::Canvas& canvas, const sim::SimState& state);
 void drawMoonSprite(platform::Canvas& canvas, const sim::SimState& state, sim::extended x,
                     sim::extended y);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/form.h"
@@ -31,6 +33,9 @@ public:
 
 private:
     void thrust(int dvx, int dvy);
+
+    // The paint box's draw count right after the Moon was last drawn.
+    std::optional<std::uint64_t> drawCountAfterMoon_;
 };
 
 // Opens an address in the desktop's browser; true when the browser could be started.

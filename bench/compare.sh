@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The game's costs against the cheapest Qt program that does the same at rest
-# (orbavel_baseline), both on a private Xvfb with a null sound device:
+# The game's costs against the cheapest captioned Qt window that does the same at rest
+# (orbavel_baseline: the game's captions, font and places, and a 16 ms tile timer), both on
+# a private Xvfb with a null sound device and a private session bus, as on a desktop:
 #   - start-up: from starting the program to its first frame on the X server (first_frame);
 #   - CPU over 20 s at rest (the Moon moving), from utime + stime in /proc/<pid>/stat;
 #   - CPU over the 30 s after a click on Start (countdown and flight; the baseline just runs);
@@ -9,6 +10,12 @@
 #
 #   bench/compare.sh [build-dir]      (default: build-bench at the top of the tree)
 set -euo pipefail
+
+# One private session bus for the whole run, shared by both programs as a desktop's would be,
+# and gone with it.
+if [[ -z ${ORBAVEL_BENCH_OWN_BUS:-} ]]; then
+    ORBAVEL_BENCH_OWN_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
 
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build-bench}
@@ -128,8 +135,8 @@ row() {
 
 echo
 printf '%-28s %15s %15s %6s\n' "median of $runs" game baseline ratio
-row "start-up to first frame" ms 1.3 "${startup[game]}" "${startup[baseline]}"
-row "CPU at rest (${idle_s} s)" "%" 1.5 "${idle[game]}" "${idle[baseline]}"
+row "start-up to first frame" ms 1.2 "${startup[game]}" "${startup[baseline]}"
+row "CPU at rest (${idle_s} s)" "%" 0.6 "${idle[game]}" "${idle[baseline]}"
 row "CPU, Start + ${flight_s} s" "%" - "${flight[game]}" "${flight[baseline]}"
 row "peak resident memory" MiB 1.2 "${rss[game]}" "${rss[baseline]}"
 echo "(CPU in per cent of one core; display $DISPLAY, $(nproc) cores)"

@@ -23,6 +23,10 @@ QString countdownText(int seconds) { return QString::number(seconds) + QStringLi
 }  // namespace
 
 TForm1::TForm1() {
+    // The layout names the desktop font of the system this game comes from; these share its
+    // look and come closest to its widths, so captions fit their boxes.
+    substituteFont(QStringLiteral("MS Sans Serif"),
+                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
     setupUi(this);
     connect(pic, &platform::PaintBox::paint, this, &TForm1::onpicpaint);
     connect(comcls, &QPushButton::clicked, this, &TForm1::comclsClick);

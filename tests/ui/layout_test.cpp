@@ -67,6 +67,7 @@ TEST(Layout, EveryControlHasItsKindPlaceCaptionAndFont) {
         }
         EXPECT_EQ(widget->font().pixelSize(), row.fontPixels);
         EXPECT_EQ(widget->font().bold(), row.bold);
+        EXPECT_EQ(QFontInfo(widget->font()).family().toStdString(), "Liberation Sans");
     }
 }
 

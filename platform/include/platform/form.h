@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QStringList>
 #include <QWidget>
 
 namespace platform {
@@ -14,6 +16,10 @@ class Form : public QWidget {
 public:
     explicit Form(QWidget* parent = nullptr);
 
+    // A font family the layout names that the desktop may lack, and the installed families
+    // to draw it in then, best first. Takes effect when the window is first shown.
+    void substituteFont(const QString& family, const QStringList& substitutes);
+
     void setVisible(bool visible) override;
 
 protected:
@@ -21,7 +27,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void fixFont(QWidget* widget) const;
+    // Empty when the family is installed or has no installed substitute.
+    QString installedSubstitute(const QString& family) const;
+
     bool shownBefore_ = false;
+    QHash<QString, QStringList> substitutes_;
 };
 
 }  // namespace platform

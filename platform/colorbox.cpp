@@ -1,7 +1,9 @@
 #include "platform/colorbox.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 
 namespace platform {
@@ -73,12 +75,45 @@ QIcon swatch(Color color) {
 
 }  // namespace
 
+// The closed box shows only the chosen item's swatch, so the list itself, its delegate and
+// the other swatches wait until the player first opens it.
 ColorBox::ColorBox(QWidget* parent) : QComboBox(parent) {
-    setItemDelegate(new FixedHeightDelegate(this));
-    setIconSize(kSwatchSize);
     for (int i = 0; i < int(std::size(kColors)); ++i) {
-        addItem(swatch(kColors[i].color), QString::fromUtf8(kColors[i].name), i);
+        addItem(QString::fromUtf8(kColors[i].name), i);
     }
+    connect(this, &QComboBox::currentIndexChanged, this, &ColorBox::giveSwatch);
+    giveSwatch(currentIndex());
+}
+
+void ColorBox::showPopup() {
+    if (!popupBuilt_) {
+        popupBuilt_ = true;
+        setIconSize(kSwatchSize);
+        setItemDelegate(new FixedHeightDelegate(this));
+        for (int index = 0; index < count(); ++index) giveSwatch(index);
+    }
+    QComboBox::showPopup();
+}
+
+// Qt's box builds its list just to hand it a new font; until the list is built, the font
+// is the box's own business.
+void ColorBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange && !popupBuilt_) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
+// Setting the icon size would build the list already; the closed box needs it only here.
+void ColorBox::initStyleOption(QStyleOptionComboBox* option) const {
+    QComboBox::initStyleOption(option);
+    option->iconSize = kSwatchSize;
+}
+
+void ColorBox::giveSwatch(int index) {
+    if (index < 0 || !itemIcon(index).isNull()) return;
+    setItemIcon(index, swatch(kColors[itemData(index).toInt()].color));
 }
 
 Color ColorBox::selectedColor() const {

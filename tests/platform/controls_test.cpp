@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <vector>
 
-#include "support/gui_helpers.h"
 #include "platform/bitmapbutton.h"
 #include "platform/colorbox.h"
 #include "platform/image.h"
@@ -13,6 +13,7 @@
 #include "platform/picture.h"
 #include "platform/progressbar.h"
 #include "platform/shape.h"
+#include "support/gui_helpers.h"
 
 using platform::Color;
 
@@ -159,6 +160,56 @@ TEST_F(ColorBoxTest, ItemsAreSixteenPixelsHigh) {
         SCOPED_TRACE(row);
         EXPECT_EQ(box.view()->sizeHintForRow(row), 16);
         EXPECT_EQ(box.view()->visualRect(box.model()->index(row, 0)).height(), 16);
+    }
+    box.hidePopup();
+}
+
+// Pixels of exactly that colour, enough for the inside of a swatch.
+bool showsSwatchOf(const QImage& image, QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == colour;
+    return count >= 12 * 12;
+}
+
+TEST_F(ColorBoxTest, ClosedBoxShowsTheSwatchOfEachChoice) {
+    box.resize(120, 22);
+    for (const char* name : {"Rouge", "Jaune", "Bleu"}) {
+        SCOPED_TRACE(name);
+        box.setCurrentIndex(indexOf(name));
+        EXPECT_TRUE(showsSwatchOf(box.grab().toImage(), box.selectedColor().rgb()));
+    }
+    box.setCurrentIndex(indexOf("Rouge"));
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_Down);
+    ASSERT_EQ(box.currentIndex(), indexOf("Rouge") + 1);
+    EXPECT_TRUE(showsSwatchOf(box.grab().toImage(), box.selectedColor().rgb()));
+}
+
+// The list is built when first opened, after the window has fixed its fonts.
+TEST_F(ColorBoxTest, OpenListShowsEverySwatchInTheBoxsFont) {
+    // Read from another box, so that this one's choice stays put until the list opens.
+    platform::ColorBox reference;
+    std::vector<QRgb> colours;
+    for (int row = 0; row < reference.count(); ++row) {
+        reference.setCurrentIndex(row);
+        colours.push_back(reference.selectedColor().rgb());
+    }
+    box.setCurrentIndex(box.count() - 1);
+    QFont font = box.font();
+    font.setPixelSize(11);
+    box.setFont(font);
+    box.show();
+    box.showPopup();
+    settle();
+    EXPECT_EQ(box.view()->font().pixelSize(), 11);
+    // The last row is the chosen one, drawn highlighted.
+    for (int row = 0; row + 1 < box.count(); ++row) {
+        SCOPED_TRACE(box.itemText(row).toStdString());
+        const QModelIndex item = box.model()->index(row, 0);
+        box.view()->scrollTo(item);
+        const QImage shown = box.view()->viewport()->grab(box.view()->visualRect(item)).toImage();
+        EXPECT_TRUE(showsSwatchOf(shown, colours[row]));
     }
     box.hidePopup();
 }

@@ -17,6 +17,17 @@ public:
     Color selectedColor() const;
     // Selects the first item of that colour (fixed colours before system ones).
     void setSelectedColor(Color color);
+
+    void showPopup() override;
+
+protected:
+    void initStyleOption(QStyleOptionComboBox* option) const override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void giveSwatch(int index);
+
+    bool popupBuilt_ = false;
 };
 
 }  // namespace platform

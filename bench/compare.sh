@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
-# The game's costs against the cheapest Qt program that does the same at rest
-# (orbavel_baseline), both on a private Xvfb with a null sound device:
+# The game's costs against the cheapest captioned Qt window that does the same at rest
+# (orbavel_baseline: the game's captions, font and places, and a 16 ms tile timer), both on
+# a private Xvfb with a null sound device and a private session bus, as on a desktop:
 #   - start-up: from starting the program to its first frame on the X server (first_frame);
 #   - CPU over 20 s at rest (the Moon moving), from utime + stime in /proc/<pid>/stat;
 #   - CPU over the 30 s after a click on Start (countdown and flight; the baseline just runs);
 #   - peak resident memory, VmHWM in /proc/<pid>/status at the end of the run.
-# Medians of RUNS runs (5 unless set), then the ratio game / baseline.
+# Medians of RUNS runs (5 unless set), then the ratio game / baseline. With CALLGRIND=1, also
+# the instructions each program runs to its first frame, from one start-up under callgrind,
+# whose profiles stay in the build's bench folder for callgrind_annotate.
 #
 #   bench/compare.sh [build-dir]      (default: build-bench at the top of the tree)
 set -euo pipefail
+
+# One private session bus for the whole run, shared by both programs as a desktop's would be,
+# and gone with it.
+if [[ -z ${ORBAVEL_BENCH_OWN_BUS:-} ]]; then
+    ORBAVEL_BENCH_OWN_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
 
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build-bench}
@@ -128,8 +137,18 @@ row() {
 
 echo
 printf '%-28s %15s %15s %6s\n' "median of $runs" game baseline ratio
-row "start-up to first frame" ms 1.3 "${startup[game]}" "${startup[baseline]}"
-row "CPU at rest (${idle_s} s)" "%" 1.5 "${idle[game]}" "${idle[baseline]}"
+row "start-up to first frame" ms 1.2 "${startup[game]}" "${startup[baseline]}"
+row "CPU at rest (${idle_s} s)" "%" 0.6 "${idle[game]}" "${idle[baseline]}"
 row "CPU, Start + ${flight_s} s" "%" - "${flight[game]}" "${flight[baseline]}"
 row "peak resident memory" MiB 1.2 "${rss[game]}" "${rss[baseline]}"
+if [[ ${CALLGRIND:-0} == 1 ]]; then
+    declare -A instructions
+    for name in game baseline; do
+        profile=$build/bench/$name.callgrind
+        "$first_frame" valgrind -q --tool=callgrind --callgrind-out-file="$profile" \
+            "$(program_of $name)" >/dev/null
+        instructions[$name]=$(awk '/^totals:/ { printf "%.1f", $2 / 1e6 }' "$profile")
+    done
+    row "instructions to first frame" M - "${instructions[game]}" "${instructions[baseline]}"
+fi
 echo "(CPU in per cent of one core; display $DISPLAY, $(nproc) cores)"

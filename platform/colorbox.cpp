@@ -1,8 +1,10 @@
 #include "platform/colorbox.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 
 namespace platform {
@@ -32,9 +34,10 @@ QIcon swatch(Color color) {
 
 }  // namespace
 
+// The closed box shows only the chosen item's swatch, so the list itself, its delegate and
+// the other swatches wait until the player first opens it.
 ColorBox::ColorBox(QWidget* parent) : QComboBox(parent) {
-    setItemDelegate(new FixedHeightDelegate(this));
-    setIconSize(kSwatchSize);
+    connect(this, &QComboBox::currentIndexChanged, this, &ColorBox::giveSwatch);
 }
 
 void ColorBox::setColors(std::span<const NamedColor> colors) {
@@ -42,10 +45,47 @@ void ColorBox::setColors(std::span<const NamedColor> colors) {
     clear();
     colors_.clear();
     for (const NamedColor& named : colors) {
-        addItem(swatch(named.color), QString::fromUtf8(named.name), int(colors_.size()));
+        // The first item becomes the current one while it is added: its colour must be known.
         colors_.push_back(named.color);
+        addItem(QString::fromUtf8(named.name), int(colors_.size()) - 1);
     }
     setSelectedColor(kept);
+    if (popupBuilt_) {
+        for (int index = 0; index < count(); ++index) giveSwatch(index);
+    } else {
+        giveSwatch(currentIndex());
+    }
+}
+
+void ColorBox::showPopup() {
+    if (!popupBuilt_) {
+        popupBuilt_ = true;
+        setIconSize(kSwatchSize);
+        setItemDelegate(new FixedHeightDelegate(this));
+        for (int index = 0; index < count(); ++index) giveSwatch(index);
+    }
+    QComboBox::showPopup();
+}
+
+// Qt's box builds its list just to hand it a new font; until the list is built, the font
+// is the box's own business.
+void ColorBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange && !popupBuilt_) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
+// Setting the icon size would build the list already; the closed box needs it only here.
+void ColorBox::initStyleOption(QStyleOptionComboBox* option) const {
+    QComboBox::initStyleOption(option);
+    option->iconSize = kSwatchSize;
+}
+
+void ColorBox::giveSwatch(int index) {
+    if (index < 0 || !itemIcon(index).isNull()) return;
+    setItemIcon(index, swatch(colors_[itemData(index).toInt()]));
 }
 
 Color ColorBox::selectedColor() const {

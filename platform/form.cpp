@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -16,9 +17,7 @@ namespace platform {
 
 namespace {
 
-// Layouts are drawn at 96 dots per inch, where an 8-point font is 11 pixels high. Fixing
-// each font's size in pixels keeps captions fitting their fixed boxes whatever the screen's
-// resolution.
+// Layouts are drawn at 96 dots per inch, where an 8-point font is 11 pixels high.
 constexpr qreal kLayoutDotsPerInch = 96;
 // As long as a button shows a click it was given without the mouse.
 constexpr int kShownPressMs = 100;
@@ -28,13 +27,6 @@ void pressButton(QAbstractButton* button) {
     button->click();
     button->setDown(true);
     QTimer::singleShot(kShownPressMs, button, [button] { button->setDown(false); });
-}
-
-void fixFontInPixels(QWidget* widget) {
-    QFont font = widget->font();
-    if (font.pixelSize() > 0) return;
-    font.setPixelSize(qRound(font.pointSizeF() * kLayoutDotsPerInch / 72));
-    widget->setFont(font);
 }
 
 }  // namespace
@@ -47,20 +39,44 @@ Form::Form(QWidget* parent)
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
     setPalette(buttonFace);
     setAutoFillBackground(true);
-    // Layouts name the desktop font of the system this game comes from; these share its
-    // look and come closest to its widths, so captions fit their boxes.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
     installAccessibleRoles();
+}
+
+void Form::substituteFont(const QString& family, const QStringList& substitutes) {
+    substitutes_.insert(family, substitutes);
+}
+
+// Sizes in pixels keep captions fitting their fixed boxes whatever the screen's resolution.
+void Form::fixFont(QWidget* widget) const {
+    QFont font = widget->font();
+    const QFont asLaidOut = font;
+    if (font.pixelSize() <= 0)
+        font.setPixelSize(qRound(font.pointSizeF() * kLayoutDotsPerInch / 72));
+    if (const QString substitute = installedSubstitute(font.family()); !substitute.isEmpty())
+        font.setFamily(substitute);
+    if (font != asLaidOut) widget->setFont(font);
+}
+
+// One family, named: left to Qt, each request for a missing family first searches the
+// desktop's fallbacks for it, and a list of families has it search them for the second.
+QString Form::installedSubstitute(const QString& family) const {
+    const auto substitutes = substitutes_.constFind(family);
+    if (substitutes == substitutes_.cend()) return {};
+    const QStringList installed = QFontDatabase::families();
+    if (installed.contains(family)) return {};
+    for (const QString& substitute : *substitutes) {
+        if (installed.contains(substitute)) return substitute;
+    }
+    return {};
 }
 
 void Form::setVisible(bool visible) {
     // The stored layout has sized the window by now. Fixing the size before the window
     // exists hands it to the desktop with the window rather than as a later change.
     if (visible && !shownBefore_) {
-        fixFontInPixels(this);
+        fixFont(this);
         for (QWidget* child : findChildren<QWidget*>()) {
-            if (child->testAttribute(Qt::WA_SetFont)) fixFontInPixels(child);
+            if (child->testAttribute(Qt::WA_SetFont)) fixFont(child);
         }
         layoutSize_ = size();
         setFixedSize(layoutSize_);

@@ -10,6 +10,7 @@ namespace platform {
 
 PaintBox::PaintBox(QWidget* parent)
     : QWidget(parent), canvas_(surface_, [this](const QRect& rect) {
+          ++drawCount_;
           // Inside the paint handler the surface is copied to the screen right afterwards.
           if (!inPaintHandler_) update(rect);
       }) {
@@ -46,6 +47,7 @@ void PaintBox::fitSurface() {
     QImage fitted(size(), QImage::Format_RGB32);
     fitted.fill(palette().color(backgroundRole()));
     surface_ = fitted;
+    ++drawCount_;
     needsScene_ = rect();
 }
 
@@ -66,6 +68,7 @@ void PaintBox::repaintScene(const QRegion& region) {
 void PaintBox::drawShapesOver(const QRegion& region) {
     if (!parentWidget()) return;
     const QObjectList& siblings = parentWidget()->children();
+    ++drawCount_;
     QPainter painter(&surface_);
     painter.setClipRegion(region);
     // Children are listed bottom to top, so the shapes above the box come after it.

@@ -1,6 +1,7 @@
 #include "platform/picture.h"
 
 #include <QDir>
+#include <QImageReader>
 #include <QPixmap>
 #include <QString>
 #include <string>
@@ -19,7 +20,11 @@ Picture Picture::load(std::string_view name) {
     const std::string key(name);
     auto found = decoded.find(key);
     if (found == decoded.end()) {
-        const QImage image(QStringLiteral(":/pictures/") + QString::fromStdString(key));
+        // Every picture is a BMP. Named so, the reader neither looks the type up nor asks
+        // each image plugin whether it can read the file, which loads them all.
+        QImageReader reader(QStringLiteral(":/pictures/") + QString::fromStdString(key), "bmp");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
         if (image.isNull()) throw PictureNotFound(name);
         found = decoded.emplace(key, image.convertToFormat(QImage::Format_RGB32)).first;
     }

@@ -28,6 +28,10 @@ QString countdownText(int seconds) { return QString::number(seconds) + QStringLi
 }  // namespace
 
 TForm1::TForm1() {
+    // The layout names the desktop font of the system this game comes from; these share its
+    // look and come closest to its widths, so captions fit their boxes.
+    substituteFont(QStringLiteral("MS Sans Serif"),
+                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
     setupUi(this);
     setWindowIcon(platform::programIcon());
     colorbox->setColors(orbitColors());
@@ -89,10 +93,19 @@ scene::SkyFacts TForm1::skyFacts() const {
     return facts;
 }
 
+// The Moon moves about a tenth of a pixel a tick. While its tile stays put and nothing else
+// has been drawn on the sky, erasing and drawing it again would give the same pixels, so
+// the tick leaves the sky and the screen alone.
 void TForm1::mvtvimo() {
-    scene::eraseMoonSprite(pic->canvas(), state, state.moon.x, state.moon.y);
+    platform::Canvas& canvas = pic->canvas();
+    const sim::Body old = state.moon;
     sim::stepMoon(state);
-    scene::drawMoonSprite(pic->canvas(), state, state.moon.x, state.moon.y);
+    const bool samePlace =
+        scene::moonTile(state, old.x, old.y) == scene::moonTile(state, state.moon.x, state.moon.y);
+    if (samePlace && pic->drawCount() == drawCountAfterMoon_) return;
+    scene::eraseMoonSprite(canvas, state, old.x, old.y);
+    scene::drawMoonSprite(canvas, state, state.moon.x, state.moon.y);
+    drawCountAfterMoon_ = pic->drawCount();
 }
 
 // The wait keeps handling events, so the Moon moves, the arrows answer and Start itself

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QTest>
 
 #include "support/gui_helpers.h"
 
@@ -82,6 +83,49 @@ TEST_F(ColorBoxTest, ItemsAreSixteenPixelsHigh) {
         SCOPED_TRACE(row);
         EXPECT_EQ(box.view()->sizeHintForRow(row), 16);
         EXPECT_EQ(box.view()->visualRect(box.model()->index(row, 0)).height(), 16);
+    }
+    box.hidePopup();
+}
+
+// Pixels of exactly that colour, enough for the inside of a swatch.
+bool showsSwatchOf(const QImage& image, QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == colour;
+    return count >= 12 * 12;
+}
+
+TEST_F(ColorBoxTest, ClosedBoxShowsTheSwatchOfEachChoice) {
+    box.resize(120, 22);
+    for (int index : {0, 1, 3}) {
+        SCOPED_TRACE(index);
+        box.setCurrentIndex(index);
+        EXPECT_TRUE(showsSwatchOf(box.grab().toImage(), box.selectedColor().rgb()));
+    }
+    box.setCurrentIndex(0);
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_Down);
+    ASSERT_EQ(box.currentIndex(), 1);
+    EXPECT_TRUE(showsSwatchOf(box.grab().toImage(), box.selectedColor().rgb()));
+}
+
+// The list is built when first opened, after the window has fixed its fonts.
+TEST_F(ColorBoxTest, OpenListShowsEverySwatchInTheBoxsFont) {
+    box.setCurrentIndex(box.count() - 1);
+    QFont font = box.font();
+    font.setPixelSize(11);
+    box.setFont(font);
+    box.show();
+    box.showPopup();
+    settle();
+    EXPECT_EQ(box.view()->font().pixelSize(), 11);
+    // The last row is the chosen one, drawn highlighted.
+    for (int row = 0; row + 1 < box.count(); ++row) {
+        SCOPED_TRACE(row);
+        const QModelIndex item = box.model()->index(row, 0);
+        box.view()->scrollTo(item);
+        const QImage shown = box.view()->viewport()->grab(box.view()->visualRect(item)).toImage();
+        EXPECT_TRUE(showsSwatchOf(shown, kSample[row].color.rgb()));
     }
     box.hidePopup();
 }

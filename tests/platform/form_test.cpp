@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -126,6 +127,27 @@ TEST(Form, FontsGivenInPointsAreFixedInPixelsAtNinetySixDotsPerInch) {
     EXPECT_EQ(inherits->font().pixelSize(), 11);
     EXPECT_EQ(ownPoints->font().pixelSize(), 16);
     EXPECT_EQ(ownPixels->font().pixelSize(), 16);
+}
+
+// A missing family gives way to its first installed substitute; an installed one stays.
+TEST(Form, MissingFamiliesAreDrawnInTheirFirstInstalledSubstitute) {
+    platform::Form form;
+    form.substituteFont("Orbavel Missing Sans", {"Orbavel Missing Too", "Liberation Sans"});
+    form.substituteFont("DejaVu Sans", {"Liberation Sans"});
+    form.substituteFont("Orbavel Missing Serif", {"Orbavel Missing Too"});
+    form.setFont(QFont("Orbavel Missing Sans"));
+    auto* inherits = new QPushButton("a", &form);
+    auto* installed = new QPushButton("b", &form);
+    installed->setFont(QFont("DejaVu Sans"));
+    auto* noSubstitute = new QPushButton("c", &form);
+    noSubstitute->setFont(QFont("Orbavel Missing Serif"));
+
+    form.show();
+
+    EXPECT_EQ(form.font().family().toStdString(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(inherits->font()).family().toStdString(), "Liberation Sans");
+    EXPECT_EQ(installed->font().family().toStdString(), "DejaVu Sans");
+    EXPECT_EQ(noSubstitute->font().family().toStdString(), "Orbavel Missing Serif");
 }
 
 }  // namespace

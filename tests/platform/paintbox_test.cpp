@@ -159,4 +159,38 @@ TEST(PaintBox, CanvasWorksBeforeTheFirstDisplay) {
     EXPECT_EQ(box.surface().pixel(29, 19), qRgb(1, 2, 3));
 }
 
+// A caller that skips drawing while nothing changed relies on the count seeing every change
+// of the surface, the shapes drawn into it included, whatever the handler does.
+TEST(PaintBox, DrawCountGrowsWithEveryChangeOfTheSurface) {
+    QWidget host;
+    host.resize(200, 160);
+    auto* box = new PaintBox(&host);
+    box->setGeometry(kBoxPlace);
+    auto* shape = new Shape(&host);
+    shape->setGeometry(kShapePlace);
+    host.show();
+    settle();
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"a pixel drawn", [&] { box->canvas().setPixel(1, 1, platform::red); }},
+        {"a shape shown again over a handler that draws nothing",
+         [&] {
+             shape->hide();
+             settle();
+             shape->show();
+             settle();
+         }},
+        {"a new size, before any repaint", [&] { box->resize(100, 90); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        const std::uint64_t before = box->drawCount();
+        c.make();
+        EXPECT_GT(box->drawCount(), before);
+    }
+}
+
 }  // namespace

@@ -44,6 +44,8 @@ TEST(Layout, EveryCaptionReadsInFull) {
         } else {
             EXPECT_LE(metrics.horizontalAdvance(captionOf(row.control)), row.control->width());
         }
+        // The layout's font is missing on this desktop; the game names its stand-in.
+        EXPECT_EQ(QFontInfo(row.control->font()).family().toStdString(), "Liberation Sans");
     }
 }
 

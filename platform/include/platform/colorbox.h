@@ -28,11 +28,18 @@ public:
     // Selects the first item of that colour.
     void setSelectedColor(Color color);
 
+    void showPopup() override;
+
 protected:
     bool event(QEvent* event) override;
+    void initStyleOption(QStyleOptionComboBox* option) const override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void giveSwatch(int index);
+
     std::vector<Color> colors_;
+    bool popupBuilt_ = false;
 };
 
 }  // namespace platform

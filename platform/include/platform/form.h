@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QKeyCombination>
+#include <QStringList>
 #include <QWidget>
 
 class QAbstractButton;
@@ -20,6 +22,10 @@ class Form : public QWidget {
 public:
     explicit Form(QWidget* parent = nullptr);
 
+    // A font family the layout names that the desktop may lack, and the installed families
+    // to draw it in then, best first. Takes effect when the window is first shown.
+    void substituteFont(const QString& family, const QStringList& substitutes);
+
     void setVisible(bool visible) override;
     // The key presses the button wherever the focus is in the window, showing the press as
     // a click does; a held key presses once. A colour box with the focus keeps its arrows.
@@ -36,11 +42,15 @@ private:
     void followWindowState(Qt::WindowState state);
     void keepLayoutSize();
     void placeOnScreen();
+    void fixFont(QWidget* widget) const;
+    // Empty when the family is installed or has no installed substitute.
+    QString installedSubstitute(const QString& family) const;
 
     bool shownBefore_ = false;
     bool awaitingFrame_ = false;  // placed before the window manager had framed it
     QSize layoutSize_;
     bool restoreFixedSize_ = false;
+    QHash<QString, QStringList> substitutes_;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
+#include <cstdint>
 
 #include "platform/canvas.h"
 
@@ -26,6 +27,9 @@ public:
     void invalidate(const QRect& rect);
     // What the window shows there now, for tests and grabs.
     const QImage& surface() const { return surface_; }
+    // Grows with every drawing into the surface, whoever makes it: a caller that kept it can
+    // tell whether anything was drawn since.
+    std::uint64_t drawCount() const { return drawCount_; }
 
 signals:
     void paint();
@@ -43,6 +47,7 @@ private:
     Canvas canvas_;
     QRegion needsScene_;
     bool inPaintHandler_ = false;
+    std::uint64_t drawCount_ = 0;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -54,6 +55,8 @@ private:
     std::optional<platform::LiveDescription> skyWords_;
 
     int countdownsRunning_ = 0;
+    // The paint box's draw count right after the Moon was last drawn.
+    std::optional<std::uint64_t> drawCountAfterMoon_;
 };
 
 // Opens an address in the desktop's browser; true when the browser could be started.

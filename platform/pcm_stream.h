@@ -1,0 +1,35 @@
+#pragma once
+
+#include <alsa/asoundlib.h>
+
+#include <atomic>
+#include <string>
+
+#include "tone.h"
+
+namespace platform {
+
+// ALSA's "default" playback device, opened the first time a tone needs it and kept open.
+// Every call may block as long as the device likes, so only the sound thread makes them.
+class PcmStream {
+public:
+    explicit PcmStream(std::string applicationName);
+    ~PcmStream();
+    PcmStream(const PcmStream&) = delete;
+    PcmStream& operator=(const PcmStream&) = delete;
+
+    // Plays the tone to its end, or until `stop` is set. A device that fails is closed and
+    // the stream stays silent from then on.
+    void play(const Tone& tone, const std::atomic<bool>& stop);
+
+private:
+    void open();
+    bool write(const Tone& tone, const std::atomic<bool>& stop);
+    void close();
+
+    std::string applicationName_;
+    snd_pcm_t* pcm_ = nullptr;
+    bool failed_ = false;
+};
+
+}  // namespace platform

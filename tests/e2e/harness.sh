@@ -119,7 +119,7 @@ start_display() {
 use_recorded_sound() {
     mkdir -p "$work/tones"
     cat >"$work/asound.conf" <<EOF
-pcm.!default { type file; slave.pcm "null"; file "|$e2e_dir/record_tone.sh $work/tones"; format "raw" }
+pcm.!default { type file; slave.pcm "null"; file "|python3 $e2e_dir/record_tones.py $work/tones"; format "raw" }
 pcm.null { type null }
 EOF
     game_env+=(ALSA_CONFIG_PATH="$work/asound.conf")

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <exception>
 
+#include "beep_device.h"
+
 namespace platform {
 
 namespace {
@@ -91,6 +93,7 @@ void Application::setTitle(const std::string& title) {
 
 int Application::run() {
     if (!mainForm_) return 0;
+    openBeepDevice();
     mainForm_->show();
     return QApplication::exec();
 }

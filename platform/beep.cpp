@@ -2,6 +2,7 @@
 #include <chrono>
 #include <thread>
 
+#include "beep_device.h"
 #include "platform/system.h"
 #include "sound_thread.h"
 
@@ -14,14 +15,18 @@ Beeper& installedBeeper() {
     return beeper;
 }
 
-// Started by the first beep, under the name the application shows, so the sound server
-// lists the stream as the game's.
+// Under the name the application shows, so the sound server lists the stream as the
+// program's.
 SoundThread& soundThread() {
     static SoundThread thread(QGuiApplication::applicationDisplayName().toStdString());
     return thread;
 }
 
 }  // namespace
+
+void openBeepDevice() {
+    if (!installedBeeper()) soundThread();
+}
 
 void Beep(std::uint32_t frequencyHz, std::uint32_t durationMs) {
     if (const Beeper& beeper = installedBeeper()) {

@@ -4,7 +4,6 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 namespace platform {
@@ -67,29 +66,10 @@ private:
 
 }  // namespace
 
-PcmStream::PcmStream(std::string applicationName) : applicationName_(std::move(applicationName)) {
+PcmStream::PcmStream(const std::string& applicationName) {
     // A missing sound device is normal on many desktops; ALSA would say so on stderr.
     snd_lib_error_set_handler(ignoreAlsaError);
-}
-
-PcmStream::~PcmStream() { close(); }
-
-void PcmStream::play(const Tone& tone, const std::atomic<bool>& stop) {
-    if (!pcm_ && !failed_) open();
-    if (!pcm_) return;
-    if (snd_pcm_prepare(pcm_) < 0 || !write(tone, stop)) {
-        close();
-        return;
-    }
-    // Draining plays the tone out to its end; a plugin that buffers, like the file
-    // plugin, also hands on what it held.
-    if (stop || snd_pcm_drain(pcm_) < 0) snd_pcm_drop(pcm_);
-}
-
-void PcmStream::open() {
-    failed_ = true;
-    const NamedForSoundServers named(applicationName_);
-    // Opened without waiting: a device that another program holds counts as none.
+    const NamedForSoundServers named(applicationName);
     if (snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
         pcm_ = nullptr;
         return;
@@ -98,9 +78,20 @@ void PcmStream::open() {
         snd_pcm_set_params(pcm_, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kRate, 1,
                            kLatencyUs) < 0) {
         close();
+    }
+}
+
+PcmStream::~PcmStream() { close(); }
+
+void PcmStream::play(const Tone& tone, const std::atomic<bool>& stop) {
+    if (!pcm_) return;
+    if (snd_pcm_prepare(pcm_) < 0 || !write(tone, stop)) {
+        close();
         return;
     }
-    failed_ = false;
+    // Draining plays the tone out to its end, even as the program ends; a plugin that
+    // buffers, like the file plugin, also hands on what it held.
+    if (snd_pcm_drain(pcm_) < 0) snd_pcm_drop(pcm_);
 }
 
 bool PcmStream::write(const Tone& tone, const std::atomic<bool>& stop) {
@@ -126,7 +117,6 @@ void PcmStream::close() {
     if (!pcm_) return;
     snd_pcm_close(pcm_);
     pcm_ = nullptr;
-    failed_ = true;
 }
 
 }  // namespace platform

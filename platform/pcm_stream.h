@@ -9,11 +9,12 @@
 
 namespace platform {
 
-// ALSA's "default" playback device, opened the first time a tone needs it and kept open.
-// Every call may block as long as the device likes, so only the sound thread makes them.
+// ALSA's "default" playback device, kept open for every tone. Every call may block as long
+// as the device likes, so only the sound thread makes them.
 class PcmStream {
 public:
-    explicit PcmStream(std::string applicationName);
+    // Opened without waiting: a device that another program holds counts as none.
+    explicit PcmStream(const std::string& applicationName);
     ~PcmStream();
     PcmStream(const PcmStream&) = delete;
     PcmStream& operator=(const PcmStream&) = delete;
@@ -23,13 +24,10 @@ public:
     void play(const Tone& tone, const std::atomic<bool>& stop);
 
 private:
-    void open();
     bool write(const Tone& tone, const std::atomic<bool>& stop);
     void close();
 
-    std::string applicationName_;
     snd_pcm_t* pcm_ = nullptr;
-    bool failed_ = false;
 };
 
 }  // namespace platform

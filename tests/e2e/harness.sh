@@ -30,6 +30,7 @@ game_env=()
 game_pid=""
 xvfb_pid=""
 window=""
+daemon_pids=()  # what a test starts besides the game and the X server, stopped at its end
 
 begin_test() {
     game=$1
@@ -43,6 +44,8 @@ begin_test() {
 end_test() {
     local status=$?
     stop "$game_pid"
+    local pid
+    for pid in "${daemon_pids[@]}"; do stop "$pid"; done
     stop "$xvfb_pid"
     if [ -s "$work/failures" ]; then
         echo "Failed checks:" >&2

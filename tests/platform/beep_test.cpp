@@ -116,9 +116,11 @@ TEST_F(BeepTest, EveryBeepCostsItsLengthWhateverTheDevice) {
          QStringLiteral("type file; slave.pcm { type null }; file \"%1\"").arg(fifo)},
         {"a pipe command that exits at once", "type file; slave.pcm { type null }; file \"|true\""},
         {"a pipe command that never exits",
+         // Ends by itself with this test program, should the kill below be missed.
          QStringLiteral("type file; slave.pcm { type null }; "
-                        "file \"|echo $$ >%1; exec sleep 100000\"")
-             .arg(endlessPid)},
+                        "file \"|echo $$ >%1; exec tail --pid=%2 -f /dev/null\"")
+             .arg(endlessPid)
+             .arg(getpid())},
     };
     ASSERT_EQ(mkfifo(qPrintable(dir.filePath("fifo-unread")), 0600), 0);
     // Opened for reading but never read, through the smallest pipe buffer, so the first

@@ -12,6 +12,7 @@ namespace platform {
 // that breaks, only ever holds this thread and never the window.
 class SoundThread {
 public:
+    // The device opens as the thread starts, the stream named after the application.
     explicit SoundThread(std::string applicationName);
     // Gives the device a moment to finish and let go; one that will not is left behind,
     // so the program still ends.

@@ -38,7 +38,7 @@ std::vector<std::int16_t> squareWave(std::uint64_t firstFrame, unsigned frames,
 // The sound servers' ALSA plugins name a stream after the program's file unless told
 // otherwise, and they are told only through the environment as the stream opens. A
 // variable the user has set is left as it is, and ours are gone again once the stream is
-// open, so programs started later (the browser) do not carry the game's name.
+// open, so programs started later (a browser, say) do not carry this one's name.
 class NamedForSoundServers {
 public:
     explicit NamedForSoundServers(const std::string& name) {

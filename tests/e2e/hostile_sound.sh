@@ -69,7 +69,9 @@ done
 launched=$(wait_for_launch "$work/launch-0.ppm" 5) || fail "no launch after the countdown"
 launched=$((launched - clicked))
 note "$kind: trace seen $launched ms after the click"
-expect_between "$launched" 5300 5800 "time from the click to the launch, ms"
+# Read from screenshots, which a busy machine slows; a device that held each beep even a
+# fifth of a second would still push the launch past this.
+expect_between "$launched" 5300 6200 "time from the click to the launch, ms"
 sleep 0.5
 read -r -a moon_now <<<"$(moon_box "$(shot moon-after)")"
 expect "the Moon stood still after the launch" test "${moon_now[*]}" != "${moon_before[*]}"

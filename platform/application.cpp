@@ -12,6 +12,8 @@
 
 #include "screencolours.h"
 
+#include "beep_device.h"
+
 namespace platform {
 
 namespace {
@@ -120,6 +122,7 @@ void Application::setTitle(const std::string& title) {
 
 int Application::run() {
     if (!mainForm_) return 0;
+    openBeepDevice();
     mainForm_->show();
     return QApplication::exec();
 }

@@ -30,6 +30,7 @@ game_env=()
 game_pid=""
 xvfb_pid=""
 window=""
+daemon_pids=()  # what a test starts besides the game and the X server, stopped at its end
 
 begin_test() {
     game=$1
@@ -43,6 +44,8 @@ begin_test() {
 end_test() {
     local status=$?
     stop "$game_pid"
+    local pid
+    for pid in "${daemon_pids[@]}"; do stop "$pid"; done
     stop "$xvfb_pid"
     if [ -s "$work/failures" ]; then
         echo "Failed checks:" >&2
@@ -120,7 +123,7 @@ start_display() {
 use_recorded_sound() {
     mkdir -p "$work/tones"
     cat >"$work/asound.conf" <<EOF
-pcm.!default { type file; slave.pcm "null"; file "|$e2e_dir/record_tone.sh $work/tones"; format "raw" }
+pcm.!default { type file; slave.pcm "null"; file "|python3 $e2e_dir/record_tones.py $work/tones"; format "raw" }
 pcm.null { type null }
 EOF
     game_env+=(ALSA_CONFIG_PATH="$work/asound.conf")
@@ -162,7 +165,10 @@ sky_painted() {
 start_game() {
     mkdir -p "$work/runtime"
     chmod 700 "$work/runtime"
+    # A session bus only where the test gives one: left to itself, the desktop's bus library
+    # would start one behind the test's back and leave it running.
     env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$work/runtime" \
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$work/runtime/no-session-bus" \
         "${game_env[@]}" "$game" >"$work/game.out" 2>"$work/game.err" &
     game_pid=$!
     wait_until 20 find_window || fail "no visible window titled Orbavel"

@@ -10,12 +10,15 @@ Rectangles are "x y w h" in window coordinates; colours are "r,g,b".
   pixel IMAGE X Y                                colour of one pixel
   same IMAGE IMAGE X Y W H                       exit 0 when both show the same pixels there
   tones DIR                                      one line per tone: start_ns frames hertz
+  recorded_tones WAV                             one line per tone in a recording:
+                                                 onset_ms frames hertz
 """
 
 import pathlib
 import re
 import subprocess
 import sys
+import wave
 
 TONE_RATE = 48000  # the sound device is asked for 16-bit mono at this rate
 
@@ -116,7 +119,30 @@ def tones(args):
         print(path.stem.removeprefix("tone-"), len(samples), round(hertz))
 
 
-COMMANDS = {"count": count, "bbox": bbox, "pixel": pixel, "same": same, "tones": tones}
+def recorded_tones(args):
+    (path,) = args
+    with wave.open(path, "rb") as recording:
+        rate = recording.getframerate()
+        data = recording.readframes(recording.getnframes())
+    samples = [int.from_bytes(data[i : i + 2], "little", signed=True)
+               for i in range(0, len(data) - 1, 2)]
+    # A tone is a run of loud samples; its own zero crossings are far shorter than this gap.
+    loud = [i for i, s in enumerate(samples) if abs(s) > 1000]
+    gap = rate // 50
+    runs = []
+    for i in loud:
+        if runs and i - runs[-1][1] <= gap:
+            runs[-1][1] = i
+        else:
+            runs.append([i, i])
+    for first, last in runs:
+        tone = samples[first : last + 1]
+        hertz = zero_crossings(tone) / 2 * rate / len(tone)
+        print(round(first * 1000 / rate), len(tone), round(hertz))
+
+
+COMMANDS = {"count": count, "bbox": bbox, "pixel": pixel, "same": same, "tones": tones,
+            "recorded_tones": recorded_tones}
 
 if __name__ == "__main__":
     if len(sys.argv) < 2 or sys.argv[1] not in COMMANDS:

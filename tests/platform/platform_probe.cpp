@@ -92,13 +92,16 @@ int throwAtCreation(Application& app) {
     return app.run();
 }
 
-int beep(std::uint32_t frequency, std::uint32_t ms) {
-    const auto start = std::chrono::steady_clock::now();
-    platform::Beep(frequency, ms);
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    std::printf("%lld\n",
-                static_cast<long long>(
-                    std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
+// Beeps the number of times asked, printing how long each call lasted in milliseconds.
+int beep(std::uint32_t frequency, std::uint32_t ms, unsigned long times) {
+    for (unsigned long i = 0; i < times; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        platform::Beep(frequency, ms);
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        std::printf("%lld\n",
+                    static_cast<long long>(
+                        std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
+    }
     return 0;
 }
 
@@ -106,8 +109,8 @@ int beep(std::uint32_t frequency, std::uint32_t ms) {
 
 int main(int argc, char** argv) {
     const std::string scenario = argc > 1 ? argv[1] : "";
-    if (scenario == "beep" && argc == 4) {
-        return beep(std::stoul(argv[2]), std::stoul(argv[3]));
+    if (scenario == "beep" && (argc == 4 || argc == 5)) {
+        return beep(std::stoul(argv[2]), std::stoul(argv[3]), argc == 5 ? std::stoul(argv[4]) : 1);
     }
     Application app(argc, argv, kIdentity);
     app.setTitle("Probe");
@@ -130,6 +133,6 @@ int main(int argc, char** argv) {
     std::fprintf(
         stderr,
         "usage: platform_probe start|busy-close|throw|throw-at-creation|qt-words|open URL|beep HZ "
-        "MS\n");
+        "MS [TIMES]\n");
     return 64;
 }

@@ -1,56 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cstdint>
-#include <cstring>
 #include <string>
 
+#include "probe.h"
+
 namespace {
-
-struct ProbeResult {
-    bool finished = false;
-    QProcess::ExitStatus status = QProcess::CrashExit;
-    int exitCode = -1;
-    QString out, err;
-};
-
-QProcessEnvironment offscreenEnvironment() {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    return env;
-}
-
-ProbeResult runProbe(const QStringList& arguments,
-                     const QProcessEnvironment& env = offscreenEnvironment(),
-                     const QString& workingDirectory = {}) {
-    QProcess probe;
-    probe.setProcessEnvironment(env);
-    if (!workingDirectory.isEmpty()) probe.setWorkingDirectory(workingDirectory);
-    probe.start(PLATFORM_PROBE, arguments);
-    ProbeResult result;
-    result.finished = probe.waitForFinished(30000);
-    result.status = probe.exitStatus();
-    result.exitCode = probe.exitCode();
-    result.out = QString::fromUtf8(probe.readAllStandardOutput());
-    result.err = QString::fromUtf8(probe.readAllStandardError());
-    return result;
-}
-
-// The probe ended by itself, with this status and exactly these lines printed.
-void expectEnded(const ProbeResult& run, int exitCode, const std::string& out,
-                 const std::string& err) {
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.status, QProcess::NormalExit);
-    EXPECT_EQ(run.exitCode, exitCode);
-    EXPECT_EQ(run.out.toStdString(), out);
-    EXPECT_EQ(run.err.toStdString(), err);
-}
 
 TEST(Application, WithoutADisplayPrintsOneLineAndExitsWithStatusOne) {
     const struct {
@@ -211,96 +171,6 @@ TEST(ShellOpen, HandsTheAddressToTheDesktopsBrowser) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toStdString(), "http://example.org/a;b$(touch%20pwned)");
     EXPECT_FALSE(QFile::exists(dir.filePath("pwned")));
-}
-
-// What ALSA wrote into a WAV file: mono 16-bit samples and their rate.
-struct Recording {
-    int rate = 0;
-    std::vector<std::int16_t> samples;
-};
-
-std::uint32_t le32(const QByteArray& bytes, qsizetype at) {
-    std::uint32_t value;
-    std::memcpy(&value, bytes.constData() + at, 4);
-    return value;
-}
-
-Recording readWav(const QString& path) {
-    QFile file(path);
-    Recording recording;
-    if (!file.open(QIODevice::ReadOnly)) return recording;
-    const QByteArray wav = file.readAll();
-    if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE") return recording;
-    for (qsizetype at = 12; at + 8 <= wav.size();) {
-        const QByteArray id = wav.mid(at, 4);
-        const std::uint32_t size = le32(wav, at + 4);
-        if (id == "fmt ") recording.rate = int(le32(wav, at + 12));
-        if (id == "data") {
-            // The length may not have been filled in; the samples run to the end then.
-            const qsizetype end = std::min<qsizetype>(wav.size(), at + 8 + qsizetype(size));
-            recording.samples.resize(std::size_t(end - at - 8) / 2);
-            std::memcpy(recording.samples.data(), wav.constData() + at + 8,
-                        recording.samples.size() * 2);
-            break;
-        }
-        at += 8 + size + (size % 2);
-    }
-    return recording;
-}
-
-class BeepTest : public ::testing::Test {
-protected:
-    // Runs one beep in a probe whose ALSA configuration is `config` alone.
-    ProbeResult beepWith(const QString& config, const QStringList& tone) {
-        const QString path = dir.filePath("asound.conf");
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) return {};
-        file.write(config.toUtf8());
-        file.close();
-        QProcessEnvironment env = offscreenEnvironment();
-        env.insert("ALSA_CONFIG_PATH", path);
-        return runProbe(QStringList{"beep"} + tone, env);
-    }
-
-    QTemporaryDir dir;
-};
-
-TEST_F(BeepTest, PlaysTheToneThroughTheDefaultDevice) {
-    const QString wav = dir.filePath("beep.wav");
-    const ProbeResult run = beepWith(QStringLiteral("pcm.!default {\n"
-                                                    "    type file\n"
-                                                    "    slave.pcm { type null }\n"
-                                                    "    file \"%1\"\n"
-                                                    "    format \"wav\"\n"
-                                                    "}\n")
-                                         .arg(wav),
-                                     {"5000", "100"});
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.err.toStdString(), "");
-    EXPECT_GE(run.out.trimmed().toInt(), 100) << "returns no sooner than the tone ends";
-
-    const Recording recording = readWav(wav);
-    ASSERT_EQ(recording.rate, 48000);
-    std::size_t sounding = 0, crossings = 0;
-    std::int16_t last = 0;
-    for (const std::int16_t sample : recording.samples) {
-        if (sample == 0) continue;
-        ++sounding;
-        if (last != 0 && (sample > 0) != (last > 0)) ++crossings;
-        last = sample;
-    }
-    const double seconds = double(sounding) / recording.rate;
-    EXPECT_NEAR(seconds, 0.100, 0.005);
-    EXPECT_NEAR(crossings / 2.0 / seconds, 5000, 100);
-}
-
-TEST_F(BeepTest, WithoutADeviceWaitsAsLongInSilence) {
-    const ProbeResult run = beepWith("pcm.!default { type hw; card 99 }\n", {"5000", "100"});
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.err.toStdString(), "");
-    EXPECT_GE(run.out.trimmed().toInt(), 100);
 }
 
 }  // namespace

@@ -12,8 +12,9 @@ namespace platform {
 // callers compare with unsigned differences.
 std::uint32_t GetTickCount();
 
-// A square-ish tone through ALSA's "default" device; returns when it has ended. Without a
-// usable device it waits the same time in silence, printing nothing.
+// A square-ish tone through ALSA's "default" device; returns when it has ended, and costs
+// no more than that. A device that is missing, blocks or breaks leaves the same wait in
+// silence, printing nothing: the device is only ever served from a thread of its own.
 void Beep(std::uint32_t frequencyHz, std::uint32_t durationMs);
 
 // Hands an address to the desktop's URL opener (no shell involved); true when the opener

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "tone.h"
+
+namespace platform {
+
+// The one thread that talks to the sound device, so that a device that blocks, or a pipe
+// that breaks, only ever holds this thread and never the window.
+class SoundThread {
+public:
+    // The device opens as the thread starts, the stream named after the application.
+    explicit SoundThread(std::string applicationName);
+    // Gives the device a moment to finish and let go; one that will not is left behind,
+    // so the program still ends.
+    ~SoundThread();
+    SoundThread(const SoundThread&) = delete;
+    SoundThread& operator=(const SoundThread&) = delete;
+
+    // Returns at once. While the device is still busy, a newer tone replaces one that waits.
+    void play(const Tone& tone);
+
+private:
+    struct Shared;
+    static void serve(const std::shared_ptr<Shared>& shared, const std::string& name);
+
+    std::shared_ptr<Shared> shared_;
+    std::thread thread_;
+};
+
+}  // namespace platform

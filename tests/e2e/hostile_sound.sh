@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# ALSA pointed at a device that blocks or breaks, as a new user might have it: the beeps keep
+# their time, so the countdown ends on time and the Moon moves on after each beep; nothing
+# is printed twice, and the game still closes cleanly with its window.
+# Usage: hostile_sound.sh GAME WORK_DIR fifo-unread|reader-never-reads|endless-pipe|closed-pipe
+# shellcheck source=harness.sh
+source "$(dirname "$0")/harness.sh"
+# shellcheck source=window_manager.sh
+source "$(dirname "$0")/window_manager.sh"
+begin_test "$1" "$2"
+kind=$3
+
+use_file_device() {
+    printf 'pcm.!default { type file; slave.pcm { type null }; file "%s"; format "raw" }\n' \
+        "$1" >"$work/asound.conf"
+    game_env+=(ALSA_CONFIG_PATH="$work/asound.conf")
+}
+
+case "$kind" in
+    fifo-unread)
+        mkfifo "$work/sound.fifo"
+        use_file_device "$work/sound.fifo"
+        ;;
+    reader-never-reads)
+        # The smallest pipe buffer, so the first tone already fills it.
+        mkfifo "$work/sound.fifo"
+        python3 -c 'import fcntl, os, sys, time
+fd = os.open(sys.argv[1], os.O_RDONLY | os.O_NONBLOCK)
+fcntl.fcntl(fd, 1031, 4096)  # F_SETPIPE_SZ
+time.sleep(100000)' "$work/sound.fifo" &
+        daemon_pids+=($!)
+        use_file_device "$work/sound.fifo"
+        ;;
+    endless-pipe)
+        # Like "|sleep 100000", but it tells the test whom to stop, and ends by itself once
+        # the test has gone even if the test could not stop it.
+        printf '#!/bin/sh\necho $$ >"%s"\nexec tail --pid=%s -f /dev/null\n' \
+            "$work/endless.pid" "$$" >"$work/endless.sh"
+        chmod +x "$work/endless.sh"
+        use_file_device "|$work/endless.sh"
+        ;;
+    closed-pipe) use_file_device "|true" ;;
+    *) fail "unknown sound device: $kind" ;;
+esac
+
+start_display
+start_window_manager
+start_game
+[ "$kind" != endless-pipe ] || {
+    wait_until 10 test -s "$work/endless.pid" || fail "the pipe command was never started"
+    daemon_pids+=("$(cat "$work/endless.pid")")
+}
+
+label_frame "$work/label-5s.ppm"
+launch_area_frame "$work/launch-0.ppm"
+read -r -a moon_before <<<"$(moon_box "$(shot moon-0)")"
+clicked=$(now_ms)
+click "${start_button[@]}"
+previous_label=$work/label-5s.ppm
+for ((i = 1; i <= 5; i++)); do
+    watch "step$i" "$previous_label" 1 4 "${label_rect[@]}" ||
+        fail "the countdown stopped before step $i"
+    previous_label=$(cut -d ' ' -f 2 "$work/step$i-changes")
+    [ "$i" -lt 5 ] || break  # the launch comes 100 ms later, and is timed below
+    read -r -a moon_now <<<"$(moon_box "$(shot "moon-$i")")"
+    expect "the Moon stood still around beep $i" test "${moon_now[*]}" != "${moon_before[*]}"
+    moon_before=("${moon_now[@]}")
+done
+launched=$(wait_for_launch "$work/launch-0.ppm" 5) || fail "no launch after the countdown"
+launched=$((launched - clicked))
+note "$kind: trace seen $launched ms after the click"
+# Read from screenshots, which a busy machine slows; a device that held each beep even a
+# fifth of a second would still push the launch past this.
+expect_between "$launched" 5300 6200 "time from the click to the launch, ms"
+sleep 0.5
+read -r -a moon_now <<<"$(moon_box "$(shot moon-after)")"
+expect "the Moon stood still after the launch" test "${moon_now[*]}" != "${moon_before[*]}"
+
+close_game_window
+expect "the game did not end cleanly with its window: $game_status" test "$game_status" = 0
+expect "something was printed on stdout: $(cat "$work/game.out")" test ! -s "$work/game.out"
+repeated=$(sort "$work/game.err" | uniq -d)
+expect "printed more than once: $repeated" test -z "$repeated"

@@ -1,0 +1,61 @@
+# Sourced after harness.sh: the sound path of today's desktops, for one test. A private
+# PipeWire server with WirePlumber as its session manager, whose only sink is a null one
+# recorded through its monitor, and the game's ALSA routed to it through pipewire-alsa.
+# Everything lives in $work/pipewire and is stopped at the end of the test.
+
+pipewire_dir=""
+recorder_pid=""
+
+# The daemons see only this folder: no session of the machine, no home of the user. Started
+# as simple commands, so that $! is the daemon itself and stopping it stops it.
+pipewire_env=()
+
+sink_is_default() {
+    env "${pipewire_env[@]}" pw-metadata 0 default.audio.sink 2>/dev/null | grep -q test-sink
+}
+
+start_pipewire() {
+    pipewire_dir=$work/pipewire
+    mkdir -p "$pipewire_dir/config" "$pipewire_dir/state"
+    chmod 700 "$pipewire_dir"
+    pipewire_env=(XDG_RUNTIME_DIR="$pipewire_dir" PIPEWIRE_RUNTIME_DIR="$pipewire_dir"
+        XDG_CONFIG_HOME="$pipewire_dir/config" XDG_STATE_HOME="$pipewire_dir/state"
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$pipewire_dir/bus")
+    # WirePlumber wants a session bus; a private one keeps the machine's out of the test.
+    dbus-daemon --session --nofork --nopidfile --address="unix:path=$pipewire_dir/bus" \
+        >"$work/dbus.log" 2>&1 &
+    daemon_pids+=($!)
+    wait_until 10 test -S "$pipewire_dir/bus" || fail "no session bus (see dbus.log)"
+    env "${pipewire_env[@]}" pipewire -c "$e2e_dir/pipewire.conf" >"$work/pipewire.log" 2>&1 &
+    daemon_pids+=($!)
+    wait_until 10 test -S "$pipewire_dir/pipewire-0" || fail "PipeWire did not start"
+    env "${pipewire_env[@]}" wireplumber >"$work/wireplumber.log" 2>&1 &
+    daemon_pids+=($!)
+    wait_until 15 sink_is_default || fail "WirePlumber did not choose the null sink"
+    echo 'pcm.!default { type pipewire }' >"$work/asound.conf"
+    game_env+=(ALSA_CONFIG_PATH="$work/asound.conf" PIPEWIRE_RUNTIME_DIR="$pipewire_dir")
+}
+
+# Everything the sink plays, as a 48 kHz mono WAV file.
+start_recording() {
+    env "${pipewire_env[@]}" pw-record --target test-sink -P '{ stream.capture.sink = true }' \
+        --rate 48000 --channels 1 --format s16 "$work/sink.wav" >"$work/pw-record.log" 2>&1 &
+    recorder_pid=$!
+    daemon_pids+=("$recorder_pid")
+    wait_until 10 test -s "$work/sink.wav" || fail "the sink is not being recorded"
+}
+
+stop_recording() {
+    kill -INT "$recorder_pid" 2>/dev/null || true
+    wait "$recorder_pid" 2>/dev/null || true
+}
+
+# The application names of the playback streams the server knows, one a line.
+playback_stream_names() {
+    env "${pipewire_env[@]}" pw-dump 2>/dev/null | python3 -c '
+import json, sys
+for item in json.load(sys.stdin):
+    props = (item.get("info") or {}).get("props") or {}
+    if props.get("media.class") == "Stream/Output/Audio":
+        print(props.get("application.name", ""))'
+}

@@ -1,0 +1,167 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <csignal>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "probe.h"
+
+namespace {
+
+// What ALSA wrote into a WAV file: mono 16-bit samples and their rate.
+struct Recording {
+    int rate = 0;
+    std::vector<std::int16_t> samples;
+};
+
+std::uint32_t le32(const QByteArray& bytes, qsizetype at) {
+    std::uint32_t value;
+    std::memcpy(&value, bytes.constData() + at, 4);
+    return value;
+}
+
+Recording readWav(const QString& path) {
+    QFile file(path);
+    Recording recording;
+    if (!file.open(QIODevice::ReadOnly)) return recording;
+    const QByteArray wav = file.readAll();
+    if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE") return recording;
+    for (qsizetype at = 12; at + 8 <= wav.size();) {
+        const QByteArray id = wav.mid(at, 4);
+        const std::uint32_t size = le32(wav, at + 4);
+        if (id == "fmt ") recording.rate = int(le32(wav, at + 12));
+        if (id == "data") {
+            // The length may not have been filled in; the samples run to the end then.
+            const qsizetype end = std::min<qsizetype>(wav.size(), at + 8 + qsizetype(size));
+            recording.samples.resize(std::size_t(end - at - 8) / 2);
+            std::memcpy(recording.samples.data(), wav.constData() + at + 8,
+                        recording.samples.size() * 2);
+            break;
+        }
+        at += 8 + size + (size % 2);
+    }
+    return recording;
+}
+
+// The probe beeped three times for 100 ms and ended by itself, quietly and with success.
+void expectThreeBeepsOfTheirLength(const ProbeResult& run) {
+    ASSERT_TRUE(run.finished) << "the program hung";
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err.toStdString(), "");
+    std::vector<int> costs;
+    for (const QString& line : run.out.split('\n', Qt::SkipEmptyParts)) {
+        costs.push_back(line.toInt());
+    }
+    ASSERT_EQ(costs.size(), 3u) << run.out.toStdString();
+    std::sort(costs.begin(), costs.end());
+    // A loaded machine may wake the caller late once; a device that holds a beep holds it
+    // far longer than that.
+    SCOPED_TRACE(run.out.toStdString());
+    EXPECT_GE(costs.front(), 100);
+    EXPECT_LE(costs[1], 110);
+    EXPECT_LE(costs.back(), 200);
+}
+
+class BeepTest : public ::testing::Test {
+protected:
+    // Runs the beeps in a probe whose ALSA configuration is `config` alone.
+    ProbeResult beepWith(const QString& config, const QStringList& tone) {
+        const QString path = dir.filePath("asound.conf");
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) return {};
+        file.write(config.toUtf8());
+        file.close();
+        QProcessEnvironment env = offscreenEnvironment();
+        env.insert("ALSA_CONFIG_PATH", path);
+        return runProbe(QStringList{"beep"} + tone, env);
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(BeepTest, PlaysTheToneThroughTheDefaultDevice) {
+    const QString wav = dir.filePath("beep.wav");
+    const ProbeResult run = beepWith(QStringLiteral("pcm.!default {\n"
+                                                    "    type file\n"
+                                                    "    slave.pcm { type null }\n"
+                                                    "    file \"%1\"\n"
+                                                    "    format \"wav\"\n"
+                                                    "}\n")
+                                         .arg(wav),
+                                     {"5000", "100"});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err.toStdString(), "");
+    EXPECT_GE(run.out.trimmed().toInt(), 100) << "returns no sooner than the tone ends";
+
+    const Recording recording = readWav(wav);
+    ASSERT_EQ(recording.rate, 48000);
+    std::size_t sounding = 0, crossings = 0;
+    std::int16_t last = 0;
+    for (const std::int16_t sample : recording.samples) {
+        if (sample == 0) continue;
+        ++sounding;
+        if (last != 0 && (sample > 0) != (last > 0)) ++crossings;
+        last = sample;
+    }
+    const double seconds = double(sounding) / recording.rate;
+    EXPECT_NEAR(seconds, 0.100, 0.005);
+    EXPECT_NEAR(crossings / 2.0 / seconds, 5000, 100);
+}
+
+// A device that takes the samples at once, one that is missing, and the ones that block or
+// break: each beep lasts its 100 ms and no more, nothing is printed, no signal ends the
+// program, and it ends promptly whatever the device still holds.
+TEST_F(BeepTest, EveryBeepCostsItsLengthWhateverTheDevice) {
+    const QString unread = dir.filePath("unread.fifo"), stalled = dir.filePath("stalled.fifo");
+    ASSERT_EQ(mkfifo(qPrintable(unread), 0600), 0);
+    ASSERT_EQ(mkfifo(qPrintable(stalled), 0600), 0);
+    const QString endlessPid = dir.filePath("endless.pid");
+    const struct {
+        const char* name;
+        QString device;
+    } cases[] = {
+        {"a device that accepts at once", "type null"},
+        {"no device", "type hw; card 99"},
+        {"a FIFO nobody reads",
+         QStringLiteral("type file; slave.pcm { type null }; file \"%1\"").arg(unread)},
+        {"a reader that never reads",
+         QStringLiteral("type file; slave.pcm { type null }; file \"%1\"").arg(stalled)},
+        {"a pipe command that exits at once", "type file; slave.pcm { type null }; file \"|true\""},
+        {"a pipe command that never exits",
+         // Ends by itself with this test program, should the kill below be missed.
+         QStringLiteral("type file; slave.pcm { type null }; "
+                        "file \"|echo $$ >%1; exec tail --pid=%2 -f /dev/null\"")
+             .arg(endlessPid)
+             .arg(getpid())},
+    };
+    // Opened for reading but never read, through the smallest pipe buffer, so the first
+    // tone already fills it.
+    const int reader = open(qPrintable(stalled), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    fcntl(reader, F_SETPIPE_SZ, 4096);
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProbeResult run =
+            beepWith("pcm.!default { " + c.device + " }\n", {"5000", "100", "3"});
+        expectThreeBeepsOfTheirLength(run);
+    }
+
+    close(reader);
+    QFile pidFile(endlessPid);
+    if (pidFile.open(QIODevice::ReadOnly)) {
+        const int pid = pidFile.readAll().trimmed().toInt();
+        if (pid > 0) kill(pid, SIGTERM);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <string>
+
+// Runs the platform probe, a process of its own, and collects how it ended.
+struct ProbeResult {
+    bool finished = false;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int exitCode = -1;
+    QString out, err;
+};
+
+QProcessEnvironment offscreenEnvironment();
+
+ProbeResult runProbe(const QStringList& arguments,
+                     const QProcessEnvironment& env = offscreenEnvironment(),
+                     const QString& workingDirectory = {});
+
+// The probe ended by itself, with this status and exactly these lines printed.
+void expectEnded(const ProbeResult& run, int exitCode, const std::string& out,
+                 const std::string& err);

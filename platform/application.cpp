@@ -10,9 +10,8 @@
 #include <exception>
 #include <string>
 
-#include "screencolours.h"
-
 #include "beep_device.h"
+#include "screencolours.h"
 
 namespace platform {
 

@@ -12,6 +12,7 @@
 
 #include "beep_device.h"
 #include "screencolours.h"
+#include "stream_name.h"
 
 namespace platform {
 
@@ -92,6 +93,8 @@ public:
 Application::Application(int& argc, char** argv, const AppIdentity& identity) {
     gProgramName = identity.name ? identity.name : "";
     if (desktopSessionMissing()) exitForNoPlatform();
+    // Before Qt starts any thread of its own.
+    nameSoundStreams(gProgramName);
 
     const QtMessageHandler previous = qInstallMessageHandler(startupMessageHandler);
     qt_ = std::make_unique<ReportingApplication>(argc, argv);

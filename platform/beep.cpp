@@ -1,4 +1,3 @@
-#include <QGuiApplication>
 #include <chrono>
 #include <thread>
 
@@ -15,10 +14,8 @@ Beeper& installedBeeper() {
     return beeper;
 }
 
-// Under the name the application shows, so the sound server lists the stream as the
-// program's.
 SoundThread& soundThread() {
-    static SoundThread thread(QGuiApplication::applicationDisplayName().toStdString());
+    static SoundThread thread;
     return thread;
 }
 

@@ -1,7 +1,5 @@
 #include "pcm_stream.h"
 
-#include <QByteArray>
-#include <QtGlobal>
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -35,41 +33,11 @@ std::vector<std::int16_t> squareWave(std::uint64_t firstFrame, unsigned frames,
     return samples;
 }
 
-// The sound servers' ALSA plugins name a stream after the program's file unless told
-// otherwise, and they are told only through the environment as the stream opens. A
-// variable the user has set is left as it is, and ours are gone again once the stream is
-// open, so programs started later (a browser, say) do not carry this one's name.
-class NamedForSoundServers {
-public:
-    explicit NamedForSoundServers(const std::string& name) {
-        if (name.empty()) return;
-        QByteArray quoted = QByteArray::fromStdString(name);
-        quoted.replace('\\', "\\\\").replace('"', "\\\"");
-        set("PIPEWIRE_ALSA", "{ application.name = \"" + quoted + "\" }");
-        set("PULSE_PROP_OVERRIDE_application.name", QByteArray::fromStdString(name));
-    }
-    ~NamedForSoundServers() {
-        for (const char* variable : set_) qunsetenv(variable);
-    }
-    NamedForSoundServers(const NamedForSoundServers&) = delete;
-    NamedForSoundServers& operator=(const NamedForSoundServers&) = delete;
-
-private:
-    void set(const char* variable, const QByteArray& value) {
-        if (qEnvironmentVariableIsSet(variable)) return;
-        qputenv(variable, value);
-        set_.push_back(variable);
-    }
-
-    std::vector<const char*> set_;
-};
-
 }  // namespace
 
-PcmStream::PcmStream(const std::string& applicationName) {
+PcmStream::PcmStream() {
     // A missing sound device is normal on many desktops; ALSA would say so on stderr.
     snd_lib_error_set_handler(ignoreAlsaError);
-    const NamedForSoundServers named(applicationName);
     if (snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
         pcm_ = nullptr;
         return;

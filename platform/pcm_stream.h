@@ -3,7 +3,6 @@
 #include <alsa/asoundlib.h>
 
 #include <atomic>
-#include <string>
 
 #include "tone.h"
 
@@ -14,7 +13,7 @@ namespace platform {
 class PcmStream {
 public:
     // Opened without waiting: a device that another program holds counts as none.
-    explicit PcmStream(const std::string& applicationName);
+    PcmStream();
     ~PcmStream();
     PcmStream(const PcmStream&) = delete;
     PcmStream& operator=(const PcmStream&) = delete;

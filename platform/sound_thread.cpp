@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "pcm_stream.h"
+#include "stream_name.h"
 
 namespace platform {
 
@@ -37,10 +38,11 @@ struct SoundThread::Shared {
     bool finished = false;
 };
 
-void SoundThread::serve(const std::shared_ptr<Shared>& shared, const std::string& name) {
+void SoundThread::serve(const std::shared_ptr<Shared>& shared) {
     blockBrokenPipeSignal();
     {
-        PcmStream stream(name);
+        PcmStream stream;
+        forgetSoundStreamNames();
         for (;;) {
             Tone tone;
             {
@@ -58,9 +60,8 @@ void SoundThread::serve(const std::shared_ptr<Shared>& shared, const std::string
     shared->changed.notify_all();
 }
 
-SoundThread::SoundThread(std::string applicationName)
-    : shared_(std::make_shared<Shared>()),
-      thread_([shared = shared_, name = std::move(applicationName)] { serve(shared, name); }) {}
+SoundThread::SoundThread()
+    : shared_(std::make_shared<Shared>()), thread_([shared = shared_] { serve(shared); }) {}
 
 SoundThread::~SoundThread() {
     std::unique_lock lock(shared_->mutex);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <thread>
 
 #include "tone.h"
@@ -12,8 +11,8 @@ namespace platform {
 // that breaks, only ever holds this thread and never the window.
 class SoundThread {
 public:
-    // The device opens as the thread starts, the stream named after the application.
-    explicit SoundThread(std::string applicationName);
+    // The device opens as the thread starts.
+    SoundThread();
     // Gives the device a moment to finish and let go; one that will not is left behind,
     // so the program still ends.
     ~SoundThread();
@@ -25,7 +24,7 @@ public:
 
 private:
     struct Shared;
-    static void serve(const std::shared_ptr<Shared>& shared, const std::string& name);
+    static void serve(const std::shared_ptr<Shared>& shared);
 
     std::shared_ptr<Shared> shared_;
     std::thread thread_;

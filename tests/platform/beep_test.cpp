@@ -15,39 +15,16 @@
 
 namespace {
 
-// What ALSA wrote into a WAV file: mono 16-bit samples and their rate.
-struct Recording {
-    int rate = 0;
-    std::vector<std::int16_t> samples;
-};
+// The samples ALSA's file plugin wrote raw: mono, 16 bits, at the rate the beep asks for.
+constexpr int kRecordedRate = 48000;
 
-std::uint32_t le32(const QByteArray& bytes, qsizetype at) {
-    std::uint32_t value;
-    std::memcpy(&value, bytes.constData() + at, 4);
-    return value;
-}
-
-Recording readWav(const QString& path) {
+std::vector<std::int16_t> readRawSamples(const QString& path) {
     QFile file(path);
-    Recording recording;
-    if (!file.open(QIODevice::ReadOnly)) return recording;
-    const QByteArray wav = file.readAll();
-    if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE") return recording;
-    for (qsizetype at = 12; at + 8 <= wav.size();) {
-        const QByteArray id = wav.mid(at, 4);
-        const std::uint32_t size = le32(wav, at + 4);
-        if (id == "fmt ") recording.rate = int(le32(wav, at + 12));
-        if (id == "data") {
-            // The length may not have been filled in; the samples run to the end then.
-            const qsizetype end = std::min<qsizetype>(wav.size(), at + 8 + qsizetype(size));
-            recording.samples.resize(std::size_t(end - at - 8) / 2);
-            std::memcpy(recording.samples.data(), wav.constData() + at + 8,
-                        recording.samples.size() * 2);
-            break;
-        }
-        at += 8 + size + (size % 2);
-    }
-    return recording;
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray raw = file.readAll();
+    std::vector<std::int16_t> samples(std::size_t(raw.size()) / 2);
+    std::memcpy(samples.data(), raw.constData(), samples.size() * 2);
+    return samples;
 }
 
 // The probe beeped three times for 100 ms and ended by itself, quietly and with success.
@@ -88,31 +65,31 @@ protected:
 };
 
 TEST_F(BeepTest, PlaysTheToneThroughTheDefaultDevice) {
-    const QString wav = dir.filePath("beep.wav");
+    const QString recorded = dir.filePath("beep.raw");
     const ProbeResult run = beepWith(QStringLiteral("pcm.!default {\n"
                                                     "    type file\n"
                                                     "    slave.pcm { type null }\n"
                                                     "    file \"%1\"\n"
-                                                    "    format \"wav\"\n"
+                                                    "    format \"raw\"\n"
                                                     "}\n")
-                                         .arg(wav),
+                                         .arg(recorded),
                                      {"5000", "100"});
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err.toStdString(), "");
     EXPECT_GE(run.out.trimmed().toInt(), 100) << "returns no sooner than the tone ends";
 
-    const Recording recording = readWav(wav);
-    ASSERT_EQ(recording.rate, 48000);
+    const std::vector<std::int16_t> samples = readRawSamples(recorded);
+    ASSERT_FALSE(samples.empty());
     std::size_t sounding = 0, crossings = 0;
     std::int16_t last = 0;
-    for (const std::int16_t sample : recording.samples) {
+    for (const std::int16_t sample : samples) {
         if (sample == 0) continue;
         ++sounding;
         if (last != 0 && (sample > 0) != (last > 0)) ++crossings;
         last = sample;
     }
-    const double seconds = double(sounding) / recording.rate;
+    const double seconds = double(sounding) / kRecordedRate;
     EXPECT_NEAR(seconds, 0.100, 0.005);
     EXPECT_NEAR(crossings / 2.0 / seconds, 5000, 100);
 }

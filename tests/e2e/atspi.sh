@@ -2,7 +2,7 @@
 # Sourced after harness.sh by the tests that play through the accessibility interface: a
 # private session bus with the accessibility bus behind it, as a desktop with a screen
 # reader has, and the reader's side in python (atspi_player.py).
-# Usage: source atspi.sh; start_display; start_accessibility_bus; start_game; play WHAT...
+# Usage: source atspi.sh; start_game_with_screen_reader; play WHAT...
 # shellcheck disable=SC2154  # work, e2e_dir and game_env come from harness.sh
 
 bus_group=""
@@ -46,6 +46,14 @@ start_accessibility_bus() {
     wait_until 15 accessibility_bus_up || fail "the accessibility bus did not start (see buses.log)"
     export DBUS_SESSION_BUS_ADDRESS=$session_bus
     game_env+=(DBUS_SESSION_BUS_ADDRESS="$session_bus" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+}
+
+# The opening every screen reader's test shares: the game on a display and buses of its own.
+start_game_with_screen_reader() {
+    start_display
+    use_recorded_sound
+    start_accessibility_bus
+    start_game
 }
 
 # Runs one part of the screen reader's play; its findings go to the test's failures.

@@ -8,10 +8,6 @@ source "$(dirname "$0")/harness.sh"
 # shellcheck source=atspi.sh
 source "$(dirname "$0")/atspi.sh"
 begin_test "$1" "$2"
-
-start_display
-use_recorded_sound
-start_accessibility_bus
-start_game
+start_game_with_screen_reader
 play keyboard
 expect "the game ended during the flights" game_running

@@ -7,11 +7,7 @@ source "$(dirname "$0")/harness.sh"
 # shellcheck source=atspi.sh
 source "$(dirname "$0")/atspi.sh"
 begin_test "$1" "$2"
-
-start_display
-use_recorded_sound
-start_accessibility_bus
-start_game
+start_game_with_screen_reader
 play tree
 play actions
 expect "the game ended during the flight" game_running

@@ -32,14 +32,20 @@ sleep 0.3  # the last tone's way through the server
 stop_recording
 mapfile -t tones < <(inspect recorded_tones "$work/sink.wav")
 [ ${#tones[@]} -eq 5 ] || fail "${#tones[@]} tones recorded, not 5: ${tones[*]}"
+# The server starts a tone only at the next of its cycles (1024 frames, 21 ms at 48 kHz), so
+# one gap may be a cycle shorter or longer than the game's; their mean may not.
+cycle_ms=21
 previous=""
+first=""
 for ((i = 0; i < 5; i++)); do
     read -r onset frames hertz <<<"${tones[i]}"
     note "tone $((i + 1)): onset at $onset ms, $frames frames, $hertz Hz"
     expect_between "$frames" 4320 5280 "frames of tone $((i + 1)) at 48 kHz"
     expect_between "$hertz" 4750 5250 "pitch of tone $((i + 1))"
-    [ -z "$previous" ] ||
-        expect_between $((onset - previous)) 1080 1150 "ms between tones $i and $((i + 1))"
+    [ -z "$previous" ] || expect_between $((onset - previous)) $((1080 - cycle_ms)) \
+        $((1150 + cycle_ms)) "ms between tones $i and $((i + 1))"
     previous=$onset
+    first=${first:-$onset}
 done
+expect_between $(((previous - first) / 4)) 1080 1150 "mean ms between tones"
 expect "something was printed on stderr: $(cat "$work/game.err")" test ! -s "$work/game.err"

@@ -49,11 +49,11 @@ void ColorBox::setColors(std::span<const NamedColor> colors) {
         colors_.push_back(named.color);
         addItem(QString::fromUtf8(named.name), int(colors_.size()) - 1);
     }
+    // The current item gets its swatch as it becomes current; the others once the list is
+    // built.
     setSelectedColor(kept);
     if (popupBuilt_) {
         for (int index = 0; index < count(); ++index) giveSwatch(index);
-    } else {
-        giveSwatch(currentIndex());
     }
 }
 

@@ -68,15 +68,9 @@ TEST(Application, WithoutThePlatformPluginItsDesktopNeedsSaysSoInOneLine) {
         env.insert("XDG_SESSION_TYPE", "wayland");
         if (c.platform) env.insert("QT_QPA_PLATFORM", c.platform);
 
-        QProcess run;
-        run.setProcessEnvironment(env);
-        run.start(probe, {"start"});
-        ASSERT_TRUE(run.waitForFinished(30000));
-        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(run.exitCode(), 1);
-        EXPECT_EQ(run.readAllStandardOutput().toStdString(), "");
-        EXPECT_EQ(run.readAllStandardError().toStdString(),
-                  "probe: Qt's platform plugin \"wayland\" is not installed\n");
+        const ProbeResult run = runProgram(probe, {"start"}, env);
+
+        expectEnded(run, 1, "", "probe: Qt's platform plugin \"wayland\" is not installed\n");
     }
 }
 

@@ -8,12 +8,12 @@ QProcessEnvironment offscreenEnvironment() {
     return env;
 }
 
-ProbeResult runProbe(const QStringList& arguments, const QProcessEnvironment& env,
-                     const QString& workingDirectory) {
+ProbeResult runProgram(const QString& program, const QStringList& arguments,
+                       const QProcessEnvironment& env, const QString& workingDirectory) {
     QProcess probe;
     probe.setProcessEnvironment(env);
     if (!workingDirectory.isEmpty()) probe.setWorkingDirectory(workingDirectory);
-    probe.start(PLATFORM_PROBE, arguments);
+    probe.start(program, arguments);
     ProbeResult result;
     result.finished = probe.waitForFinished(30000);
     if (!result.finished) {
@@ -25,6 +25,11 @@ ProbeResult runProbe(const QStringList& arguments, const QProcessEnvironment& en
     result.out = QString::fromUtf8(probe.readAllStandardOutput());
     result.err = QString::fromUtf8(probe.readAllStandardError());
     return result;
+}
+
+ProbeResult runProbe(const QStringList& arguments, const QProcessEnvironment& env,
+                     const QString& workingDirectory) {
+    return runProgram(PLATFORM_PROBE, arguments, env, workingDirectory);
 }
 
 void expectEnded(const ProbeResult& run, int exitCode, const std::string& out,

@@ -16,6 +16,10 @@ struct ProbeResult {
 
 QProcessEnvironment offscreenEnvironment();
 
+// Runs any program the same way, killing it if it does not end in time.
+ProbeResult runProgram(const QString& program, const QStringList& arguments,
+                       const QProcessEnvironment& env, const QString& workingDirectory = {});
+
 ProbeResult runProbe(const QStringList& arguments,
                      const QProcessEnvironment& env = offscreenEnvironment(),
                      const QString& workingDirectory = {});

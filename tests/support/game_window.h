@@ -99,11 +99,19 @@ inline void flyUntilCrash(TForm1& form) {
     EXPECT_FALSE(form.Timer1->isActive()) << "the flight did not end";
 }
 
+// Where a launch puts the satellite: on top of the Earth, with its starting speed.
+inline const sim::Body kJustLaunched{0, -sim::earthRadius, 40, -80};
+
 // The state right after a launch: satellite on top of the Earth, its timer on, Start off.
 inline void expectJustLaunched(const TForm1& form) {
-    EXPECT_EQ(form.state.sat, (sim::Body{0, -sim::earthRadius, 40, -80}));
+    EXPECT_EQ(form.state.sat, kJustLaunched);
     EXPECT_TRUE(form.Timer1->isActive());
     EXPECT_FALSE(form.comstart->isEnabled());
+}
+
+// Where a control sits in its window, whatever lies between them.
+inline QRect placeOf(const QWidget* widget, const QWidget* window) {
+    return {widget->mapTo(window, QPoint(0, 0)), widget->size()};
 }
 
 // Whether the picture appears in the surface with its top-left corner at (x, y).

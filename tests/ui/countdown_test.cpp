@@ -83,7 +83,7 @@ TEST_F(Countdown, SecondClickRunsANestedCountdownAndTheOuterOneRelaunches) {
     QTest::mouseClick(form.comstart, Qt::LeftButton);
     ASSERT_TRUE(clickedAgain);
     EXPECT_EQ(beeps.beeps.size(), 10u);
-    EXPECT_NE(midFlight, (sim::Body{0, -sim::earthRadius, 40, -80}));
+    EXPECT_NE(midFlight, kJustLaunched);
     expectJustLaunched(form);
 }
 

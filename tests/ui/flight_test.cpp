@@ -109,8 +109,7 @@ TEST_F(Crash, FlyingIntoTheMoonEndsTheFlightThere) {
     form.state.sat = {0, -170, 0, -30};  // 30 px below the Moon, climbing towards it
     form.Timer1->setActive(true);
     form.comstart->setEnabled(false);
-    for (int tick = 0; tick < 1000 && form.Timer1->isActive(); ++tick) form.Timer1->fire();
-    EXPECT_FALSE(form.Timer1->isActive());
+    flyUntilCrash(form);
     EXPECT_TRUE(form.comstart->isEnabled());
     settle();
     const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -17,12 +17,6 @@ void pressKey(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
 
 class Keyboard : public ::testing::Test, public GameWindow {
 protected:
-    // Flies the satellite until it hits something.
-    void flyToCrash() {
-        for (int tick = 0; tick < 5000 && form.Timer1->isActive(); ++tick) form.Timer1->fire();
-        ASSERT_FALSE(form.Timer1->isActive()) << "the flight never ended";
-    }
-
     FakeClock clock;
     BeepRecorder beeps{form};
 };
@@ -76,8 +70,8 @@ TEST_F(Keyboard, EnterLaunchesAgainAfterACrashAndSpendsNoFuel) {
         expectJustLaunched(form);
         pressKey(form, Qt::Key_Return);
         pressKey(form, Qt::Key_Enter, Qt::KeypadModifier);
-        EXPECT_EQ(form.state.sat, (sim::Body{0, -20, 40, -80}));
-        flyToCrash();
+        EXPECT_EQ(form.state.sat, kJustLaunched);
+        flyUntilCrash(form);
         EXPECT_EQ(form.power->value(), 100);
     }
     EXPECT_EQ(beeps.beeps.size(), 10u);

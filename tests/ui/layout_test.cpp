@@ -10,10 +10,6 @@
 
 namespace {
 
-QRect placeOf(const QWidget* widget, const QWidget* window) {
-    return {widget->mapTo(window, QPoint(0, 0)), widget->size()};
-}
-
 QString captionOf(const QWidget* widget) {
     if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
     if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();

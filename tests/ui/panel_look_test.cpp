@@ -8,9 +8,6 @@ namespace {
 class PanelLook : public ::testing::Test {
 protected:
     QImage shown() { return window.form.grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    QRect placeOf(const QWidget* widget) const {
-        return {widget->mapTo(&window.form, QPoint(0, 0)), widget->size()};
-    }
     QRgb panelGround() const { return window.form.Panel1->palette().color(QPalette::Window).rgb(); }
 
     GameWindow window;
@@ -22,8 +19,8 @@ const QRgb kFrameNavy = qRgb(0, 0, 128);
 // where the value's box begins.
 TEST_F(PanelLook, TheCountdownValueHidesTheFramesSidesBehindIt) {
     const QImage image = shown();
-    const QRect frame = placeOf(window.form.Shape1);
-    const QRect value = placeOf(window.form.Label2);
+    const QRect frame = placeOf(window.form.Shape1, &window.form);
+    const QRect value = placeOf(window.form.Label2, &window.form);
     ASSERT_TRUE(value.contains(frame.left(), value.center().y()));
     ASSERT_TRUE(value.contains(frame.right(), value.center().y()));
     for (int y = frame.top(); y <= frame.bottom(); ++y) {
@@ -36,8 +33,8 @@ TEST_F(PanelLook, TheCountdownValueHidesTheFramesSidesBehindIt) {
 
 TEST_F(PanelLook, TheFrameIsAnOutlineOnThePanelsGround) {
     const QImage image = shown();
-    const QRect frame = placeOf(window.form.Shape1);
-    const QRect value = placeOf(window.form.Label2);
+    const QRect frame = placeOf(window.form.Shape1, &window.form);
+    const QRect value = placeOf(window.form.Label2, &window.form);
     const int x = frame.left() + 5;
     EXPECT_EQ(image.pixel(x, frame.top()), kFrameNavy);
     EXPECT_EQ(image.pixel(x, frame.bottom()), kFrameNavy);
@@ -50,7 +47,7 @@ TEST_F(PanelLook, TheFrameIsAnOutlineOnThePanelsGround) {
 // "Compte à rebours:" does not fit on one line of its box: it wraps onto a second.
 TEST_F(PanelLook, TheCountdownCaptionWrapsOntoASecondLine) {
     const QImage image = shown();
-    const QRect caption = placeOf(window.form.Label4);
+    const QRect caption = placeOf(window.form.Label4, &window.form);
     const int lineHeight = window.form.Label4->fontMetrics().height();
     auto hasInk = [&](int top, int bottom) {
         for (int y = top; y <= bottom; ++y)

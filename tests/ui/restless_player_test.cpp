@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kMaxNestedCountdowns = 16;
-const sim::Body kLaunched{0, -20, 40, -80};
 const sim::Body kScribbled{1, 2, 3, 4};
 
 TEST(RestlessPlayer, FortyPressesNestSixteenCountdownsAndTheRestAreIgnored) {
@@ -42,7 +41,7 @@ TEST(RestlessPlayer, FortyPressesNestSixteenCountdownsAndTheRestAreIgnored) {
     };
     std::vector<Heard> heard;
     beeps.onBeep = [&] {
-        heard.push_back({form.Label2->text().toStdString(), form.state.sat == kLaunched});
+        heard.push_back({form.Label2->text().toStdString(), form.state.sat == kJustLaunched});
         form.state.sat = kScribbled;
     };
     form.state.sat = kScribbled;

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 
 #include "support/game_window.h"
+#include "ui/scene.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ public:
         if (form_.Timer1->isActive()) form_.Timer1->fire();
         platform::Application::processMessages();
         const sim::SimState& s = form_.state;
-        const QRect around(sim::roundHalfEven(s.cx + s.moon.x - kAround / 2),
-                           sim::roundHalfEven(s.cy + s.moon.y - kAround / 2), kAround, kAround);
+        const QRect around(scene::spriteCorner(s, s.moon.x, s.moon.y, kAround / 2),
+                           QSize(kAround, kAround));
         const QImage near = form_.pic->surface().copy(around);
         everyTick_.addData(QByteArrayView(near.constBits(), near.sizeInBytes()));
     }

@@ -5,28 +5,8 @@
 # Usage: source atspi.sh; start_game_with_screen_reader; play WHAT...
 # shellcheck disable=SC2154  # work, e2e_dir and game_env come from harness.sh
 
-bus_group=""
-
 # Debian's own interpreter, which has the bindings whatever python comes first on PATH.
 atspi_python=/usr/bin/python3
-
-# The buses run in a process group of their own, so that everything the session bus
-# starts goes with it.
-stop_accessibility_bus() {
-    [ -n "$bus_group" ] || return 0
-    kill -- "-$bus_group" 2>/dev/null || true
-    wait "$bus_group" 2>/dev/null || true
-    bus_group=""
-}
-
-end_accessibility_test() {
-    local status=$?
-    stop "$game_pid"
-    game_pid=""
-    stop_accessibility_bus
-    (exit "$status")
-    end_test
-}
 
 accessibility_bus_up() {
     DBUS_SESSION_BUS_ADDRESS=$session_bus timeout 5 dbus-send --session --print-reply \
@@ -39,10 +19,10 @@ start_accessibility_bus() {
     mkdir -p "$work/runtime"
     chmod 700 "$work/runtime"
     session_bus=unix:path=$work/runtime/bus
+    # In a process group of its own, so that everything the session bus starts goes with it.
     setsid env XDG_RUNTIME_DIR="$work/runtime" dbus-daemon --session --nofork --nopidfile \
         --address="$session_bus" >"$work/buses.log" 2>&1 &
-    bus_group=$!
-    trap end_accessibility_test EXIT
+    daemon_pids+=("-$!")
     wait_until 15 accessibility_bus_up || fail "the accessibility bus did not start (see buses.log)"
     export DBUS_SESSION_BUS_ADDRESS=$session_bus
     game_env+=(DBUS_SESSION_BUS_ADDRESS="$session_bus" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)

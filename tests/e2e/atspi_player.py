@@ -18,7 +18,7 @@ import pyatspi
 from gi.repository import GLib
 
 failures = []
-heard = []  # (seconds, source's name, event type, text now shown)
+heard = []  # (event type, text now shown)
 
 
 def complain(message):
@@ -88,15 +88,13 @@ def description(node):
 
 
 def listen():
-    start = time.monotonic()
-
     # What a reader says is what the object shows when the change arrives.
     def on_event(event):
         source = event.source
         if source is None:
             return
         text = source.description if event.type.endswith("description") else source.name
-        heard.append((time.monotonic() - start, source.name, event.type, text or ""))
+        heard.append((event.type, text or ""))
 
     pyatspi.Registry.registerEventListener(
         on_event,
@@ -107,7 +105,7 @@ def listen():
 
 
 def said(kind, since=0):
-    return [text for _, _, what, text in heard[since:] if what.endswith(kind)]
+    return [text for what, text in heard[since:] if what.endswith(kind)]
 
 
 def countdown_heard(since):
@@ -173,7 +171,7 @@ def check_tree(window, work):
             complain(f"Start's actions are described in English: {descriptions}")
 
 
-def wait_for_crash(window, sky, seconds):
+def wait_for_crash(sky, seconds):
     return pump(seconds, lambda: "écrasé" in description(sky))
 
 
@@ -198,10 +196,10 @@ def play_by_actions(window):
         complain(f"twenty presses of the down thrust left {fuel(window)} fuel, not 80")
     if not pump(3, lambda: "Carburant : 80" in description(sky)):
         complain(f"the sky does not tell the fuel left: {description(sky)!r}")
-    descriptions = said("accessible-description")
-    if not wait_for_crash(window, sky, 60):
+    if not wait_for_crash(sky, 60):
         complain(f"no crash was told; the sky says {description(sky)!r}")
-    if len(set(said("accessible-description"))) < 3:
+    descriptions = said("accessible-description")
+    if len(set(descriptions)) < 3:
         complain(f"the sky's words hardly changed during the flight: {descriptions}")
     if not start.getState().contains(pyatspi.STATE_ENABLED):
         complain("Start is not enabled again after the crash")
@@ -240,7 +238,7 @@ def play_by_keyboard(window):
             complain(f"flight {flight}: twelve arrow keys left {fuel(window)} fuel, not 88")
         for _ in range(10):
             key("Down")
-        if not wait_for_crash(window, sky, 60):
+        if not wait_for_crash(sky, 60):
             complain(f"flight {flight}: no crash was told; the sky says {description(sky)!r}")
             return
 

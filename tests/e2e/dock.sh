@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # What a dock reads from the window on X11: its class, which must be the one the desktop
 # entry names so the dock links the two, and icons sharp at the sizes docks draw.
-# Usage: dock.sh GAME WORK_DIR DESKTOP_ENTRY
+# Usage: dock.sh GAME WORK_DIR DESKTOP_ENTRY ICON_SIZE...
 # shellcheck source=harness.sh
 source "$(dirname "$0")/harness.sh"
 begin_test "$1" "$2"
 desktop_entry=$3
+icon_sizes=("${@:4}")
 
 start_display
 use_absent_sound
@@ -22,7 +23,7 @@ expect "the desktop entry names the class '$entry_class', the window has '$windo
 icons=$(xprop -len 4000000 -id "$window" _NET_WM_ICON | grep -ao 'Icon ([0-9]* x [0-9]*)' |
     sed 's/Icon (\([0-9]*\) x \([0-9]*\))/\1x\2/' | sort -n | tr '\n' ' ')
 note "window icons: $icons"
-for size in 32 48 64 128 256; do
+for size in "${icon_sizes[@]}"; do
     expect "the window has no ${size}x$size icon (it has: $icons)" \
         grep -qw "${size}x$size" <<<"$icons"
 done

@@ -27,10 +27,12 @@ red=255,0,0
 game=""
 work=""
 game_env=()
+game_command=()
 game_pid=""
 xvfb_pid=""
 window=""
-daemon_pids=()  # what a test starts besides the game and the X server, stopped at its end
+daemon_pids=()  # what a test starts besides the game and the X server (a pid, or -pgid),
+# stopped at its end
 
 begin_test() {
     game=$1
@@ -60,10 +62,11 @@ end_test() {
     exit "$status"
 }
 
+# Stops a process, or a whole process group given as -PGID.
 stop() {
     [ -n "$1" ] || return 0
-    kill "$1" 2>/dev/null || return 0
-    wait "$1" 2>/dev/null || true
+    kill -- "$1" 2>/dev/null || return 0
+    wait "${1#-}" 2>/dev/null || true
 }
 
 # For steps the rest of the test cannot do without.
@@ -161,15 +164,20 @@ sky_painted() {
     [ "$(inspect pixel "$picture" 400 450)" = "$navy" ]
 }
 
-# Starts the game on our display with only the surroundings the test chose.
-start_game() {
+# Sets game_command to what starts the game on our display with only the surroundings the
+# test chose. A session bus only where the test gives one: left to itself, the desktop's bus
+# library would start one behind the test's back and leave it running.
+make_game_command() {
     mkdir -p "$work/runtime"
     chmod 700 "$work/runtime"
-    # A session bus only where the test gives one: left to itself, the desktop's bus library
-    # would start one behind the test's back and leave it running.
-    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$work/runtime" \
-        DBUS_SESSION_BUS_ADDRESS="unix:path=$work/runtime/no-session-bus" \
-        "${game_env[@]}" "$game" >"$work/game.out" 2>"$work/game.err" &
+    game_command=(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY="$DISPLAY"
+        XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/runtime/no-session-bus"
+        "${game_env[@]}" "$game")
+}
+
+start_game() {
+    make_game_command
+    "${game_command[@]}" >"$work/game.out" 2>"$work/game.err" &
     game_pid=$!
     wait_until 20 find_window || fail "no visible window titled Orbavel"
     wait_until 10 sky_painted || fail "the sky was never painted navy"
@@ -177,8 +185,12 @@ start_game() {
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
-press() {
+focus_game() {
     timeout 5 xdotool windowfocus --sync "$window" || fail "the game window does not take focus"
+}
+
+press() {
+    focus_game
     xdotool key "$1"
 }
 

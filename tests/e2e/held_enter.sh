@@ -12,7 +12,7 @@ hold_seconds=60
 start_display
 use_recorded_sound
 start_game
-timeout 5 xdotool windowfocus --sync "$window" || fail "the game window does not take focus"
+focus_game
 xdotool keydown Return
 sleep "$hold_seconds"
 xdotool keyup Return

@@ -109,14 +109,21 @@ def zero_crossings(samples):
     return sum(1 for before, after in zip(signs, signs[1:]) if before != after)
 
 
+def samples_of(data):
+    """Signed 16-bit little-endian samples."""
+    return [int.from_bytes(data[i : i + 2], "little", signed=True)
+            for i in range(0, len(data) - 1, 2)]
+
+
+def pitch(samples, rate):
+    return round(zero_crossings(samples) / 2 * rate / max(len(samples), 1))
+
+
 def tones(args):
     (folder,) = args
     for path in sorted(pathlib.Path(folder).glob("tone-*.raw")):
-        data = path.read_bytes()
-        samples = [int.from_bytes(data[i : i + 2], "little", signed=True)
-                   for i in range(0, len(data) - 1, 2)]
-        hertz = zero_crossings(samples) / 2 * TONE_RATE / max(len(samples), 1)
-        print(path.stem.removeprefix("tone-"), len(samples), round(hertz))
+        samples = samples_of(path.read_bytes())
+        print(path.stem.removeprefix("tone-"), len(samples), pitch(samples, TONE_RATE))
 
 
 def recorded_tones(args):
@@ -124,8 +131,7 @@ def recorded_tones(args):
     with wave.open(path, "rb") as recording:
         rate = recording.getframerate()
         data = recording.readframes(recording.getnframes())
-    samples = [int.from_bytes(data[i : i + 2], "little", signed=True)
-               for i in range(0, len(data) - 1, 2)]
+    samples = samples_of(data)
     # A tone is a run of loud samples; its own zero crossings are far shorter than this gap.
     loud = [i for i, s in enumerate(samples) if abs(s) > 1000]
     gap = rate // 50
@@ -137,8 +143,7 @@ def recorded_tones(args):
             runs.append([i, i])
     for first, last in runs:
         tone = samples[first : last + 1]
-        hertz = zero_crossings(tone) / 2 * rate / len(tone)
-        print(round(first * 1000 / rate), len(tone), round(hertz))
+        print(round(first * 1000 / rate), len(tone), pitch(tone, rate))
 
 
 COMMANDS = {"count": count, "bbox": bbox, "pixel": pixel, "same": same, "tones": tones,

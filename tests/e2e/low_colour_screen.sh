@@ -8,11 +8,8 @@ begin_test "$1" "$2"
 
 start_display 640x480x8
 status=0
-mkdir -p "$work/runtime"
-chmod 700 "$work/runtime"
-timeout 20 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work/runtime" \
-    DBUS_SESSION_BUS_ADDRESS="unix:path=$work/runtime/no-session-bus" "$game" \
-    >"$work/game.out" 2>"$work/game.err" || status=$?
+make_game_command
+timeout 20 "${game_command[@]}" >"$work/game.out" 2>"$work/game.err" || status=$?
 [ "$status" -ne 124 ] || fail "the game was still running 20 s after starting on an 8-bit screen"
 note "on an 8-bit screen: status $status, stderr: $(head -c 2000 "$work/game.err")"
 expect_between "$status" 1 1 "exit status on an 8-bit screen"

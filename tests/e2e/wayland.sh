@@ -2,7 +2,6 @@
 # the real game, started the way a Wayland desktop starts it, and screenshots of its output.
 # shellcheck disable=SC2034  # the output's size is for the scripts that source it
 output_size=(1100 768)
-weston_pid=""
 
 # Weston wants its runtime folder to be the user's alone, root included.
 start_compositor() {
@@ -12,8 +11,7 @@ start_compositor() {
     XDG_RUNTIME_DIR=$wayland_runtime weston --backend=headless-backend.so --use-pixman \
         --socket=orbavel-test --width="${output_size[0]}" --height="${output_size[1]}" \
         --idle-time=0 --debug >"$work/weston.log" 2>&1 &
-    weston_pid=$!
-    trap 'status=$?; stop "$weston_pid"; (exit "$status"); end_test' EXIT
+    daemon_pids+=($!)
     wait_until 15 test -S "$wayland_runtime/orbavel-test" ||
         fail "weston did not start (see weston.log)"
 }

@@ -25,11 +25,13 @@ x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
 y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
 frame_left=$((x - left))
 frame_top=$((y - top))
-frame_width=$((699 + left + right))
-frame_height=$((564 + top + bottom))
+frame_width=$(($(awk '/Width:/ {print $2}' <<<"$info") + left + right))
+frame_height=$(($(awk '/Height:/ {print $2}' <<<"$info") + top + bottom))
 note "frame at $frame_left,$frame_top, ${frame_width}x$frame_height, on $screen"
+fits=no
+[ "$frame_width" -le "$screen_width" ] && [ "$frame_height" -le "$screen_height" ] && fits=yes
 
-if [ "$frame_width" -le "$screen_width" ] && [ "$frame_height" -le "$screen_height" ]; then
+if [ "$fits" = yes ]; then
     expect_between $((2 * frame_left + frame_width)) $((screen_width - 1)) $((screen_width + 1)) \
         "the frame is not centred across the screen"
     expect_between $((2 * frame_top + frame_height)) $((screen_height - 1)) $((screen_height + 1)) \
@@ -42,7 +44,7 @@ fi
 # screen that holds the window, and with its top-left corner on a smaller one, wherever the
 # screen could show that corner at all.
 while read -r name cx cy cw ch; do
-    if [ "$frame_width" -le "$screen_width" ] && [ "$frame_height" -le "$screen_height" ]; then
+    if [ "$fits" = yes ]; then
         right_edge=$((x + cx + cw)) bottom_edge=$((y + cy + ch))
     elif [ $((left + cx)) -lt "$screen_width" ] && [ $((top + cy)) -lt "$screen_height" ]; then
         right_edge=$((x + cx + 1)) bottom_edge=$((y + cy + 1))

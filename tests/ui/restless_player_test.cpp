@@ -11,8 +11,6 @@
 // keys held down until their autorepeat runs.
 namespace {
 
-constexpr int kMaxNestedCountdowns = 16;
-const sim::Body kScribbled{1, 2, 3, 4};
 
 TEST(RestlessPlayer, FortyPressesNestSixteenCountdownsAndTheRestAreIgnored) {
     GameWindow window;

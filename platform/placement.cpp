@@ -1,0 +1,68 @@
+#include "placement.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+namespace platform {
+
+Placement::Placement(QWidget* window) : QObject(window), window_(window) {}
+
+void Placement::place() {
+    centre();
+    if (framed() || !window_->windowHandle()) return;
+    // The window manager frames the window once it is mapped, and moves it into the frame;
+    // the frame is known when the window hears of either.
+    waitingForFrame_ = true;
+    window_->windowHandle()->installEventFilter(this);
+}
+
+// Read from the window itself each time: the widget's own copy of the frame may date from
+// before the window manager had finished it.
+QRect Placement::frame() const {
+    const QWindow* handle = window_->windowHandle();
+    if (!handle) return window_->geometry();
+    const QMargins margins = handle->frameMargins();
+    const QRect client = handle->geometry();
+    const QRect frame = client.marginsAdded(margins);
+    return frame.contains(client) ? frame : client;
+}
+
+// A frame no larger than the window is one the window manager has not built yet.
+bool Placement::framed() const { return frame().size() != window_->windowHandle()->size(); }
+
+void Placement::centre() {
+    const QScreen* screen =
+        window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+    QWindow* handle = window_->windowHandle();
+    if (!screen || !handle) return;
+    const QRect available = screen->availableGeometry();
+    const QRect client = handle->geometry();
+    QRect frame = this->frame();
+    const QPoint clientInFrame = client.topLeft() - frame.topLeft();
+    frame.moveCenter(available.center());
+    // On a screen too small for it the title bar still has to be there to grab.
+    const QPoint frameCorner(std::max(frame.left(), available.left()),
+                             std::max(frame.top(), available.top()));
+    handle->setPosition(frameCorner + clientInFrame);
+}
+
+bool Placement::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (waitingForFrame_ && watched == window_->windowHandle() &&
+        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose) && framed()) {
+        stopWaitingForFrame();
+        centre();
+    }
+    return false;
+}
+
+void Placement::stopWaitingForFrame() {
+    waitingForFrame_ = false;
+    window_->windowHandle()->removeEventFilter(this);
+}
+
+}  // namespace platform

@@ -11,7 +11,6 @@
 // keys held down until their autorepeat runs.
 namespace {
 
-
 TEST(RestlessPlayer, FortyPressesNestSixteenCountdownsAndTheRestAreIgnored) {
     GameWindow window;
     TForm1& form = window.form;

@@ -13,7 +13,7 @@ Placement::Placement(QWidget* window) : QObject(window), window_(window) {}
 
 void Placement::place() {
     centre();
-    if (framed() || !window_->windowHandle()) return;
+    if (!window_->windowHandle() || framed()) return;
     // The window manager frames the window once it is mapped, and moves it into the frame;
     // the frame is known when the window hears of either.
     waitingForFrame_ = true;
@@ -31,8 +31,14 @@ QRect Placement::frame() const {
     return frame.contains(client) ? frame : client;
 }
 
-// A frame no larger than the window is one the window manager has not built yet.
-bool Placement::framed() const { return frame().size() != window_->windowHandle()->size(); }
+// A frame no larger than the window is one the window manager has not built yet. Nor is
+// one around a window it has not mapped: while it builds the frame, the frame can already
+// have its size with the window not yet moved into it, and where the window manager has not
+// yet announced the frame's extents, Qt measures that half-made frame from the window tree.
+bool Placement::framed() const {
+    const QWindow* handle = window_->windowHandle();
+    return handle->isExposed() && frame().size() != handle->size();
+}
 
 void Placement::centre() {
     const QScreen* screen =

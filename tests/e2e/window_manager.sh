@@ -9,7 +9,8 @@ start_window_manager() {
         openbox --sm-disable >"$work/openbox.log" 2>&1 &
     daemon_pids+=($!)
     # Openbox names itself on the root window before it frames windows; a window mapped in
-    # between stays unmapped. A throwaway window that gets framed shows it is ready.
+    # between stays unmapped. A throwaway window that gets framed, asking again while it is
+    # not, shows it is ready.
     xev -name wm-probe >/dev/null 2>&1 &
     local probe_pid=$!
     wait_until 15 probe_framed || fail "the window manager did not start (see openbox.log)"
@@ -19,7 +20,11 @@ start_window_manager() {
 probe_framed() {
     local probe
     probe=$(xdotool search --name '^wm-probe$' 2>/dev/null | head -n 1) || return 1
-    [ -n "$probe" ] && xprop -id "$probe" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '
+    [ -n "$probe" ] || return 1
+    xprop -id "$probe" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = ' && return 0
+    # Its request to be mapped came while openbox was starting, and was lost: it asks again.
+    xdotool windowmap "$probe" 2>/dev/null || true
+    return 1
 }
 
 # The frame's extents as "left right top bottom", once the window manager has framed the game.

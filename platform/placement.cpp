@@ -14,8 +14,8 @@ Placement::Placement(QWidget* window) : QObject(window), window_(window) {}
 void Placement::place() {
     centre();
     if (!window_->windowHandle() || framed()) return;
-    // The window manager frames the window once it is mapped, and moves it into the frame;
-    // the frame is known when the window hears of either.
+    // The window manager builds the frame when asked to map the window, and maps the window
+    // once the frame is finished: the frame is known from the window's first exposure on.
     waitingForFrame_ = true;
     window_->windowHandle()->installEventFilter(this);
 }

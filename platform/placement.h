@@ -8,9 +8,9 @@ class QWidget;
 namespace platform {
 
 // Centres a window on its screen with its frame when first shown, its title bar never off
-// the screen. Only a frame the window manager has built and mapped counts: until then the
-// window is centred as it is, and once its frame is known it is centred once more with it. That
-// happens before the player could grab the frame, and never again.
+// the screen. Only a frame the window manager has finished and mapped counts: until then
+// the window is centred as it is, and once its frame is known it is centred once more with
+// it. That happens before the player could grab the frame, and never again.
 class Placement : public QObject {
 public:
     explicit Placement(QWidget* window);

@@ -20,7 +20,7 @@ runtime_packages=(qt6-wayland qt6-translations-l10n)
 test_packages=(xvfb xdotool x11-utils xdg-utils sox alsa-utils desktop-file-utils appstream
     dpkg-dev file imagemagick python3 openbox weston wayland-utils pipewire pipewire-bin
     wireplumber pipewire-alsa libasound2-plugins dbus at-spi2-core python3-pyatspi
-    lintian man-db clang-format)
+    lintian man-db clang-format python3-xlib)
 
 install_missing() {
     local missing=()

@@ -88,6 +88,32 @@ public:
     }
 };
 
+// Whether the running event loop has been told to end. Qt ends it once every handler that
+// waits inside it has returned; until then only those handlers can tell, by asking here.
+class ProgramEnd final : public QObject {
+public:
+    explicit ProgramEnd(QCoreApplication* application) : QObject(application) {
+        application->installEventFilter(this);
+        connect(application, &QCoreApplication::aboutToQuit, this, [this] { ending_ = false; });
+        if (auto* gui = qobject_cast<QGuiApplication*>(application)) {
+            connect(gui, &QGuiApplication::lastWindowClosed, this, [this] {
+                if (QGuiApplication::quitOnLastWindowClosed()) ending_ = true;
+            });
+        }
+    }
+
+    bool ending() const { return ending_; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Quit && watched == QCoreApplication::instance())
+            ending_ = true;
+        return false;
+    }
+
+private:
+    bool ending_ = false;
+};
+
 }  // namespace
 
 Application::Application(int& argc, char** argv, const AppIdentity& identity) {
@@ -137,9 +163,11 @@ void Application::reportingErrors(const std::function<void()>& handler) {
     }
 }
 
-void Application::processMessages() {
+bool Application::processMessages() {
+    static ProgramEnd* const end = new ProgramEnd(qApp);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents();
+    return !end->ending();
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace platform {
 
@@ -20,40 +21,58 @@ bool pressesAButton(const QKeyEvent& key) {
 KeyRepeatFilter::KeyRepeatFilter(QObject* parent) : QObject(parent) {
     settle_.setSingleShot(true);
     settle_.setInterval(kPairSettleMs);
-    connect(&settle_, &QTimer::timeout, this, &KeyRepeatFilter::deliverHeldRelease);
+    connect(&settle_, &QTimer::timeout, this, &KeyRepeatFilter::releaseHeld);
 }
 
 KeyRepeatFilter::~KeyRepeatFilter() = default;
 
 bool KeyRepeatFilter::eventFilter(QObject* watched, QEvent* event) {
-    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-    if (!isKey || delivering_) return false;
+    if (const auto ours = std::find(onTheirWay_.begin(), onTheirWay_.end(), event);
+        ours != onTheirWay_.end()) {
+        onTheirWay_.erase(ours);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (heldRelease_ && event->type() == QEvent::KeyPress && key->key() == heldRelease_->key() &&
-        key->timestamp() == heldRelease_->timestamp()) {
-        settle_.stop();
-        heldRelease_.reset();
-        return true;  // the pair of a repeat the desktop sent unmarked
+    if (pressesAButton(*key) && event->type() == QEvent::KeyPress) {
+        // The pair of a repeat the desktop sent unmarked, whether its release waits here or
+        // has gone on already.
+        if (key->key() == lastReleasedKey_ && key->timestamp() == lastReleaseTime_) {
+            if (heldRelease_ && heldRelease_->key() == key->key() &&
+                heldRelease_->timestamp() == key->timestamp()) {
+                settle_.stop();
+                heldRelease_.reset();
+            }
+            return true;
+        }
+        if (key->isAutoRepeat()) return true;
     }
     // Whatever comes next, a release held back comes first.
-    if (heldRelease_) deliverHeldRelease();
-    if (!pressesAButton(*key)) return false;
-    if (key->isAutoRepeat()) return true;
-    if (event->type() == QEvent::KeyRelease) {
+    if (heldRelease_) releaseHeld();
+    if (pressesAButton(*key) && event->type() == QEvent::KeyRelease) {
+        if (key->isAutoRepeat()) return true;
+        lastReleasedKey_ = key->key();
+        lastReleaseTime_ = key->timestamp();
         heldRelease_.reset(key->clone());
         heldFor_ = watched;
         settle_.start();
         return true;
     }
-    return false;
+    if (onTheirWay_.empty()) return false;
+    passLater(watched, *key);
+    return true;
 }
 
-void KeyRepeatFilter::deliverHeldRelease() {
+void KeyRepeatFilter::passLater(QObject* target, const QKeyEvent& key) {
+    QKeyEvent* later = key.clone();
+    onTheirWay_.push_back(later);
+    QCoreApplication::postEvent(target, later);
+}
+
+void KeyRepeatFilter::releaseHeld() {
     settle_.stop();
     const std::unique_ptr<QKeyEvent> release = std::move(heldRelease_);
-    delivering_ = true;
-    QCoreApplication::sendEvent(heldFor_, release.get());
-    delivering_ = false;
+    passLater(heldFor_, *release);
 }
 
 }  // namespace platform

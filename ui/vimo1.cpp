@@ -45,18 +45,21 @@ TForm1::TForm1() {
     connect(comleft, &QPushButton::clicked, this, &TForm1::comleftClick);
     connect(comright, &QPushButton::clicked, this, &TForm1::comrightClick);
     connect(Image1, &platform::Image::clicked, this, &TForm1::onquiboclick);
-    // Players of a game with four arrow buttons expect the arrow keys to steer.
-    const std::pair<QKeyCombination, QPushButton*> steering[] = {
-        {Qt::Key_Up, comup},
-        {Qt::Key_Down, comdown},
-        {Qt::Key_Left, comleft},
-        {Qt::Key_Right, comright},
-        {Qt::KeypadModifier | Qt::Key_8, comup},
-        {Qt::KeypadModifier | Qt::Key_2, comdown},
-        {Qt::KeypadModifier | Qt::Key_4, comleft},
-        {Qt::KeypadModifier | Qt::Key_6, comright}};
-    for (const auto& [key, button] : steering) setKeyButton(key, button);
+    bindSteeringKeys();
     skyWords_.emplace(pic, kSecondMs);
+}
+
+// Players of a game with four arrow buttons expect the arrow keys to steer, and the
+// keypad's 8, 2, 4 and 6 around its 5 as well.
+void TForm1::bindSteeringKeys() {
+    const std::pair<Qt::Key, QPushButton*> arrows[] = {{Qt::Key_Up, comup},
+                                                       {Qt::Key_Down, comdown},
+                                                       {Qt::Key_Left, comleft},
+                                                       {Qt::Key_Right, comright}};
+    for (const auto& [key, button] : arrows) setKeyButton(key, button);
+    const std::pair<Qt::Key, QPushButton*> keypad[] = {
+        {Qt::Key_8, comup}, {Qt::Key_2, comdown}, {Qt::Key_4, comleft}, {Qt::Key_6, comright}};
+    for (const auto& [key, button] : keypad) setKeyButton(Qt::KeypadModifier | key, button);
 }
 
 void TForm1::FormCreate() {
@@ -109,7 +112,8 @@ void TForm1::mvtvimo() {
 }
 
 // The wait keeps handling events, so the Moon moves, the arrows answer and Start itself
-// can run a second countdown inside this one.
+// can run a second countdown inside this one. Closing the game ends every countdown where
+// it waits, without a further beep or a launch: the program ends at once.
 void TForm1::comstartClick() {
     if (countdownsRunning_ >= kMaxNestedCountdowns) return;
     ++countdownsRunning_;
@@ -119,7 +123,7 @@ void TForm1::comstartClick() {
     for (int n = kCountdownSeconds; n > 0;) {
         const std::uint32_t t0 = platform::GetTickCount();
         do {
-            platform::Application::processMessages();
+            if (!platform::Application::processMessages()) return;
         } while (platform::GetTickCount() - t0 <= kSecondMs);
         --n;
         Label2->setText(countdownText(n));

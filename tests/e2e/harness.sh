@@ -111,10 +111,12 @@ wait_until() {
 }
 
 # Each test gets its own display number, picked by the server, so tests can run side by side.
+# The server must not reset when its last client leaves: the test's own polling tools come and
+# go, and a reset drops whoever was connecting just then (the game, the window manager).
 # Usage: start_display [WIDTHxHEIGHTxDEPTH]
 start_display() {
     local number_file=$work/display-number
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$number_file" \
+    Xvfb -displayfd 3 -noreset -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$number_file" \
         >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     wait_until 15 test -s "$number_file" || fail "the X server did not start (see xvfb.log)"

@@ -18,7 +18,16 @@ start_display "${screen}x24"
 start_window_manager
 start_game
 wait_until 10 test -n "$(frame_extents)" || fail "the window manager never framed the window"
-sleep 1  # lets a late move settle before the window is measured
+frame_at_top_left() {
+    local left right top bottom info
+    read -r left right top bottom <<<"$(frame_extents)"
+    info=$(xwininfo -id "$window")
+    [ "$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")" = "$left" ] &&
+        [ "$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")" = "$top" ]
+}
+# The game moves the window once more when it learns of the frame: measured once the frame is
+# at one of the places the rule allows, or as it stays; the checks below say which was right.
+wait_until 10 eval 'frame_centred || frame_at_top_left' || true
 read -r left right top bottom <<<"$(frame_extents)"
 info=$(xwininfo -id "$window")
 x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")

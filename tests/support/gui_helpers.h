@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QRegion>
+#include <QTest>
+#include <QWindow>
 #include <ostream>
 
 #include "platform/application.h"
@@ -10,6 +12,17 @@
 inline void settle() {
     platform::Application::processMessages();
     platform::Application::processMessages();
+}
+
+// Presses and releases a key through the window, as the desktop delivers it. Events of one
+// millisecond share a time stamp, which is how the desktop marks a repeat; a player's
+// presses and releases are further apart.
+inline void tapKey(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    constexpr int kApartMs = 2;
+    QTest::qSleep(kApartMs);
+    QTest::keyPress(window, key, modifiers);
+    QTest::qSleep(kApartMs);
+    QTest::keyRelease(window, key, modifiers);
 }
 
 // The pixels that differ between two pictures of the same size.

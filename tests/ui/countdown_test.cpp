@@ -87,14 +87,38 @@ TEST_F(Countdown, SecondClickRunsANestedCountdownAndTheOuterOneRelaunches) {
     expectJustLaunched(form);
 }
 
-TEST_F(Countdown, ClosingTheWindowEndsTheProgramOnlyAfterTheLaunch) {
-    clock.onRead = [&](int read) {
-        if (read == 50) form.close();
-    };
-    QTimer::singleShot(0, form.comstart, [&] { form.comstart->click(); });
-    QApplication::exec();
-    EXPECT_EQ(beeps.beeps.size(), 5u);
-    expectJustLaunched(form);
+// However many countdowns wait inside each other, closing the window ends them all where
+// they are: no beep after it, no launch, and the event loop returns.
+TEST_F(Countdown, ClosingTheWindowEndsEveryCountdownSilently) {
+    for (const int nested : {1, kMaxNestedCountdowns}) {
+        SCOPED_TRACE(nested);
+        form.show();
+        form.comstart->setEnabled(true);
+        form.state.sat = kScribbled;
+        beeps.beeps.clear();
+        int started = 1;
+        size_t beepsAtClose = 0;
+        bool closed = false;
+        clock.onRead = [&](int) {
+            while (started < nested) {
+                ++started;
+                form.comstart->click();
+            }
+            // Between the second beep and the third.
+            if (beeps.beeps.size() == 2 && !closed) {
+                closed = true;
+                beepsAtClose = beeps.beeps.size();
+                form.close();
+            }
+        };
+        QTimer::singleShot(0, form.comstart, [&] { form.comstart->click(); });
+        QApplication::exec();
+        ASSERT_TRUE(closed);
+        EXPECT_EQ(started, nested);
+        EXPECT_EQ(beeps.beeps.size(), beepsAtClose);
+        EXPECT_EQ(form.state.sat, kScribbled) << "a countdown launched after the close";
+        EXPECT_FALSE(form.Timer1->isActive());
+    }
 }
 
 TEST(CountdownTiming, RealTimeLastsALittleOverFiveAndAHalfSeconds) {

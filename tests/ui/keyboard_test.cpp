@@ -9,10 +9,11 @@
 
 namespace {
 
-// The key goes where the desktop sends it: to the focused control, else the window.
+// The key goes where the desktop sends it: to the window, which hands it to the focused
+// control, else keeps it; what the window queued on the way has run on return.
 void pressKey(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
-    QTest::keyClick(target, key, modifiers);
+    tapKey(form.windowHandle(), key, modifiers);
+    settle();
 }
 
 class Keyboard : public ::testing::Test, public GameWindow {
@@ -142,8 +143,9 @@ TEST_F(Keyboard, AHeldArrowKeyPressesOnce) {
     form.comstart->setFocus();
     pressKey(form, Qt::Key_Up);
     for (int repeat = 0; repeat < 3; ++repeat)
-        QTest::simulateEvent(form.comstart, true, Qt::Key_Up, Qt::NoModifier, QString(), true);
-    QTest::simulateEvent(form.comstart, false, Qt::Key_Up, Qt::NoModifier, QString(), false);
+        QTest::simulateEvent(form.windowHandle(), true, Qt::Key_Up, Qt::NoModifier, QString(),
+                             true);
+    QTest::simulateEvent(form.windowHandle(), false, Qt::Key_Up, Qt::NoModifier, QString(), false);
     EXPECT_EQ(form.power->value(), 99);
 }
 

@@ -11,9 +11,6 @@
 // keys held down until their autorepeat runs.
 namespace {
 
-constexpr int kMaxNestedCountdowns = 16;
-const sim::Body kScribbled{1, 2, 3, 4};
-
 TEST(RestlessPlayer, FortyPressesNestSixteenCountdownsAndTheRestAreIgnored) {
     GameWindow window;
     TForm1& form = window.form;
@@ -126,6 +123,58 @@ TEST(RestlessPlayer, AHeldKeyDuringACountdownIsOnePress) {
         EXPECT_EQ(next, events.size());
         EXPECT_EQ(beeps.beeps.size(), c.beeps);
         EXPECT_EQ(form.power->value(), c.fuel);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Space on the focused Start runs a countdown; inside it Enter is held and Space tapped
+// again. Only the presses count, and only those a player made: one countdown more each.
+TEST(RestlessPlayer, KeysInsideACountdownStartedBySpaceCountOnlyTheirPresses) {
+    GameWindow window;
+    TForm1& form = window.form;
+    QWindow* handle = form.windowHandle();
+    const struct {
+        const char* name;
+        bool enterPressed;  // its first press too, not only its repeats
+        size_t beeps;
+    } cases[] = {
+        {"Enter's repeats and a second Space", false, 10},
+        {"Enter held from its first press and a second Space", true, 15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.comstart->setEnabled(true);
+        form.comstart->setFocus();
+        FakeClock clock;
+        BeepRecorder beeps(form);
+        std::vector<std::function<void()>> events;
+        if (c.enterPressed)
+            events.push_back([=] { send(handle, QEvent::KeyPress, Qt::Key_Return, false, 1000); });
+        for (quint64 time = 1500; time < 3000; time += 40) {
+            const bool marked = time % 80 == 0;
+            events.push_back(
+                [=] { send(handle, QEvent::KeyRelease, Qt::Key_Return, marked, time); });
+            events.push_back([=] { send(handle, QEvent::KeyPress, Qt::Key_Return, marked, time); });
+        }
+        events.push_back([=] { send(handle, QEvent::KeyRelease, Qt::Key_Return, false, 3010); });
+        events.push_back([=] { send(handle, QEvent::KeyPress, Qt::Key_Space, false, 3100); });
+        events.push_back([=] { send(handle, QEvent::KeyRelease, Qt::Key_Space, false, 3150); });
+        size_t next = 0;
+        // Real time passes as the clock is read, so that a release the window holds back
+        // goes on inside the countdown, as it would.
+        clock.onRead = [&](int) {
+            QTest::qSleep(1);
+            if (next < events.size()) events[next++]();
+        };
+        send(handle, QEvent::KeyPress, Qt::Key_Space, false, 100);
+        send(handle, QEvent::KeyRelease, Qt::Key_Space, false, 150);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return next == events.size() && !beeps.beeps.empty(); }));
+        EXPECT_EQ(next, events.size());
+        EXPECT_EQ(beeps.beeps.size(), c.beeps);
+        form.crashproc();
     }
 }
 

@@ -45,8 +45,10 @@ public:
     // Shows the main window and runs the event loop until it is closed.
     int run();
 
-    // Handles every pending event (timers, repaints, clicks) and returns at once.
-    static void processMessages();
+    // Handles every pending event (timers, repaints, clicks) and returns at once: true while
+    // the program goes on, false once it is ending (its last window closed, or it was told to
+    // quit), so that a handler waiting in here can unwind.
+    static bool processMessages();
 
 private:
     static void reportingErrors(const std::function<void()>& handler);

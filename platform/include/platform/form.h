@@ -1,13 +1,18 @@
 #pragma once
 
-#include <QHash>
 #include <QKeyCombination>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 
 class QAbstractButton;
 
 namespace platform {
+
+class FixedSize;
+class FontSubstitution;
+class KeyButtons;
+class Placement;
 
 // A fixed-size main window with the keyboard habits of the desktop this game comes from:
 // Tab and Shift+Tab move the focus, Space clicks the focused button, Enter clicks the
@@ -16,11 +21,14 @@ namespace platform {
 // default button. Centred on the screen with its frame when first shown, its title bar never
 // off the screen, on the button-face colour. Where a compositor maximises it all the same, it
 // grows with the layout kept at its top left.
+//
+// Each of these habits lives in a file of its own; the window only combines them.
 class Form : public QWidget {
     Q_OBJECT
 
 public:
     explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
 
     // A font family the layout names that the desktop may lack, and the installed families
     // to draw it in then, best first. Takes effect when the window is first shown.
@@ -29,28 +37,20 @@ public:
     void setVisible(bool visible) override;
     // The key presses the button wherever the focus is in the window, showing the press as
     // a click does; a held key presses once. A colour box with the focus keeps its arrows.
+    // With the keypad modifier the key is the keypad's alone, whatever Num Lock says.
     void setKeyButton(QKeyCombination key, QAbstractButton* button);
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void followWindowState(Qt::WindowState state);
-    void keepLayoutSize();
-    void placeOnScreen();
-    void fixFont(QWidget* widget) const;
-    // Empty when the family is installed or has no installed substitute.
-    QString installedSubstitute(const QString& family) const;
-
     bool shownBefore_ = false;
-    bool awaitingFrame_ = false;  // placed before the window manager had framed it
-    QSize layoutSize_;
-    bool restoreFixedSize_ = false;
-    QHash<QString, QStringList> substitutes_;
+    std::unique_ptr<FontSubstitution> fonts_;
+    FixedSize* fixedSize_;
+    Placement* placement_;
+    KeyButtons* keyButtons_;
 };
 
 }  // namespace platform

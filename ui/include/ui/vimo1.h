@@ -48,6 +48,7 @@ public:
     sim::SimState state;
 
 private:
+    void bindSteeringKeys();
     void thrust(int dvx, int dvy);
     scene::SkyFacts skyFacts() const;
 

@@ -1,0 +1,32 @@
+#include "keyboard.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace platform {
+
+bool pressWithEnter(QWidget* window, const QKeyEvent& key) {
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
+    // Taken, so that no repeat goes on to click a button of its own.
+    if (key.isAutoRepeat()) return true;
+    if (auto* focused = qobject_cast<QPushButton*>(window->focusWidget())) {
+        focused->click();
+        return true;
+    }
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->isDefault() && button->isVisible()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool keepFocusOffDisabled(QWidget* window) {
+    QWidget* focused = window->focusWidget();
+    if (!focused || focused == window || focused->isEnabled()) return false;
+    window->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+
+class QKeyEvent;
+class QWidget;
+
+// The keyboard habits of the desktop this game comes from, for a window's own key handling.
+namespace platform {
+
+// Enter clicks the focused push button, otherwise the window's default one (outside a
+// dialog Qt's buttons leave Enter to the window); a held Enter clicks once. False when the
+// key is no Enter or nothing took it.
+bool pressWithEnter(QWidget* window, const QKeyEvent& key);
+
+// Qt hands the focus of a control being disabled to the next one, where Enter would then
+// land; the window keeps it instead, and Tab goes on from there. True when it kept it.
+bool keepFocusOffDisabled(QWidget* window);
+
+}  // namespace platform

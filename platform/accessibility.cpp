@@ -9,6 +9,7 @@
 #include "platform/image.h"
 #include "platform/paintbox.h"
 #include "platform/panel.h"
+#include "platform/progressbar.h"
 #include "platform/shape.h"
 
 namespace platform {
@@ -114,6 +115,25 @@ private:
     ColorBox* box() const { return static_cast<ColorBox*>(widget()); }
 };
 
+// Qt offers screen readers to raise and lower any gauge, which here would do nothing: a
+// gauge only shows. This one has no value to set; it tells its amount as its description,
+// in the words of its format, made only when asked.
+class GaugeInterface : public QAccessibleWidget {
+public:
+    explicit GaugeInterface(ProgressBar* bar) : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Description) return static_cast<ProgressBar*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+};
+
 // The news itself. Screen readers leave out the word "notification" for one in a status
 // line, so the player hears only the news.
 class NoticeInterface : public QAccessibleWidget {
@@ -142,6 +162,7 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
     if (auto* announcer = object ? qobject_cast<Announcer*>(object->parent()) : nullptr)
         return new NoticeInterface(static_cast<QWidget*>(object), announcer);
     if (auto* box = qobject_cast<ColorBox*>(object)) return new ColorBoxInterface(box);
+    if (auto* bar = qobject_cast<ProgressBar*>(object)) return new GaugeInterface(bar);
     if (auto* shape = qobject_cast<Shape*>(object))
         return new QAccessibleWidget(shape, QAccessible::Graphic);
     if (auto* panel = qobject_cast<Panel*>(object))

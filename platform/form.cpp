@@ -170,6 +170,19 @@ void Form::setKeyButton(QKeyCombination key, QAbstractButton* button) {
     connect(shortcut, &QShortcut::activated, button, [button] { pressButton(button); });
 }
 
+void Form::ignoreKey(QKeyCombination key) { ignoredKeys_.append(key); }
+
+// Qt matches the keypad's arrows to the bound arrow keys; claimed here, before the
+// shortcuts are tried, an ignored key reaches none of them.
+bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        ignoredKeys_.contains(static_cast<QKeyEvent*>(event)->keyCombination())) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 bool Form::focusNextPrevChild(bool next) {
     // Qt hands the focus of a control being disabled to the next one, where Enter would
     // then land; the window keeps it instead, and Tab goes on from there.

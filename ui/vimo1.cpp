@@ -49,7 +49,9 @@ TForm1::TForm1() {
     connect(comleft, &QPushButton::clicked, this, &TForm1::comleftClick);
     connect(comright, &QPushButton::clicked, this, &TForm1::comrightClick);
     connect(Image1, &platform::Image::clicked, this, &TForm1::onquiboclick);
-    // Players of a game with four arrow buttons expect the arrow keys to steer.
+    // Players of a game with four arrow buttons expect the arrow keys to steer, and the
+    // keypad's. A screen reader reads the screen with the keypad's arrows (Num Lock off) and
+    // leaves its digits (Num Lock on) to the window, so with one only the digits steer there.
     const std::pair<QKeyCombination, QPushButton*> steering[] = {
         {Qt::Key_Up, comup},
         {Qt::Key_Down, comdown},
@@ -59,7 +61,19 @@ TForm1::TForm1() {
         {Qt::KeypadModifier | Qt::Key_2, comdown},
         {Qt::KeypadModifier | Qt::Key_4, comleft},
         {Qt::KeypadModifier | Qt::Key_6, comright}};
+    const std::pair<QKeyCombination, QPushButton*> keypadArrows[] = {
+        {Qt::KeypadModifier | Qt::Key_Up, comup},
+        {Qt::KeypadModifier | Qt::Key_Down, comdown},
+        {Qt::KeypadModifier | Qt::Key_Left, comleft},
+        {Qt::KeypadModifier | Qt::Key_Right, comright}};
     for (const auto& [key, button] : steering) setKeyButton(key, button);
+    const bool screenReader = platform::screenReaderRunning();
+    for (const auto& [key, button] : keypadArrows) {
+        if (screenReader)
+            ignoreKey(key);
+        else
+            setKeyButton(key, button);
+    }
     skyWords_.emplace(pic, kSecondMs);
     news_ = new platform::Announcer(this);
     connect(colorbox, &QComboBox::currentIndexChanged, this,

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QKeyCombination>
+#include <QList>
 #include <QStringList>
 #include <QWidget>
 
@@ -30,9 +31,13 @@ public:
     // The key presses the button wherever the focus is in the window, showing the press as
     // a click does; a held key presses once. A colour box with the focus keeps its arrows.
     void setKeyButton(QKeyCombination key, QAbstractButton* button);
+    // The key, with its modifiers, presses no button, even one bound to the same key without
+    // its keypad modifier; it goes to the control with the focus like any unbound key.
+    void ignoreKey(QKeyCombination key);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -51,6 +56,7 @@ private:
     QSize layoutSize_;
     bool restoreFixedSize_ = false;
     QHash<QString, QStringList> substitutes_;
+    QList<QKeyCombination> ignoredKeys_;
 };
 
 }  // namespace platform

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-// The desktop services besides windows: a millisecond tick count, a tone, and handing an
-// address to the desktop's opener.
+// The desktop services besides windows: a millisecond tick count, a tone, handing an
+// address to the desktop's opener, and whether a screen reader runs.
 namespace platform {
 
 // Milliseconds from a monotonic clock; wraps round like any unsigned 32-bit count, so
@@ -20,6 +20,10 @@ void Beep(std::uint32_t frequencyHz, std::uint32_t durationMs);
 // Hands an address to the desktop's URL opener (no shell involved); true when the opener
 // could be started.
 bool shellOpen(const std::string& address);
+
+// Whether the player has a screen reader switched on, as the desktop's accessibility bus
+// tells it at the moment of asking; no bus or no answer is no.
+bool screenReaderRunning();
 
 // Seams for tests: install a double; an empty function puts the real service back.
 using TickCounter = std::function<std::uint32_t()>;

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QLoggingCategory>
 
 #include "platform/announcer.h"
 #include "platform/colorbox.h"
@@ -177,6 +178,9 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
 void installAccessibleRoles() {
     static const bool installed = [] {
         QAccessible::installFactory(interfaceFor);
+        // Qt's gauge reports each change as a change of a value, which ours no longer has;
+        // the bridge would complain of it on every unit of fuel.
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.atspi.warning=false"));
         return true;
     }();
     Q_UNUSED(installed);

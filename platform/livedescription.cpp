@@ -35,7 +35,9 @@ std::optional<QString> LiveDescription::refresh(const std::function<QString()>& 
     return current;
 }
 
-void LiveDescription::holdOff() { lastMs_ = GetTickCount(); }
+void LiveDescription::holdOff() {
+    if (someoneListens()) lastMs_ = GetTickCount();
+}
 
 void replaceListeningCheck(std::function<bool()> check) { installedCheck() = std::move(check); }
 

@@ -18,6 +18,7 @@ void Announcer::say(const std::function<QString()>& words) {
     words_ = words();
     QAccessibleEvent shown(notice_, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+    emit told(words_);
 }
 
 }  // namespace platform

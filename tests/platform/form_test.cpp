@@ -62,6 +62,18 @@ TEST_F(FormTest, EnterClicksTheFocusedButtonOtherwiseTheDefaultOne) {
     }
 }
 
+// Qt would match the keypad's arrow to the bound arrow key.
+TEST_F(FormTest, AnIgnoredKeypadKeyPressesNotTheButtonOfItsPlainKey) {
+    form.setKeyButton(Qt::Key_Up, plain);
+    form.ignoreKey(Qt::KeypadModifier | Qt::Key_Up);
+    form.setFocus();
+    QSignalSpy clicks(plain, &QPushButton::clicked);
+    QTest::keyClick(&form, Qt::Key_Up, Qt::KeypadModifier);
+    EXPECT_EQ(clicks.count(), 0);
+    QTest::keyClick(&form, Qt::Key_Up);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
 TEST_F(FormTest, TabMovesTheFocusInCreationOrder) {
     plain->setFocus();
     QTest::keyClick(&form, Qt::Key_Tab);

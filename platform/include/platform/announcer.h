@@ -23,6 +23,10 @@ public:
     QString words() const { return words_; }
     QWidget* notice() const { return notice_; }
 
+signals:
+    // Each piece of news as it goes out, for those who keep a record of it.
+    void told(const QString& words);
+
 private:
     QWidget* notice_;
     QString words_;

@@ -50,7 +50,7 @@ TEST_F(HeardNews, EachSecondOfTheCountdownIsToldAsItShowsThenTheLaunch) {
     FakeClock clock;
     BeepRecorder beeps(form);
     beeps.onBeep = [&] {
-        newsWhenBeeping.push_back(news.back());
+        newsWhenBeeping.push_back(news.empty() ? "" : news.back());
         focusWhenBeeping.push_back(QApplication::focusWidget());
     };
     QTest::mouseClick(form.comstart, Qt::LeftButton);

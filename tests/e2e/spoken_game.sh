@@ -26,9 +26,10 @@ AudioOutputMethod "alsa"
 CONF
     echo 'pcm.!default { type null }' >"$work/speechd/asound.conf"
     local socket=$work/runtime/speechd.sock
-    ALSA_CONFIG_PATH=$work/speechd/asound.conf speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
+    HOME=$work/speechd XDG_RUNTIME_DIR=$work/runtime ALSA_CONFIG_PATH=$work/speechd/asound.conf \
+        speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
         --socket-path "$socket" --config-dir "$work/speechd" --log-dir "$work/speechd-logs" \
-        >"$work/speechd.log" 2>&1 &
+        --pid-file "$work/speechd.pid" >"$work/speechd.log" 2>&1 &
     stop_before_the_buses $!
     wait_until 15 test -S "$socket" || fail "speech-dispatcher did not start (see speechd.log)"
     export SPEECHD_ADDRESS=unix_socket:$socket
@@ -106,9 +107,9 @@ steps=(
 line=0
 for step in "${steps[@]}"; do
     IFS='|' read -r keys words seconds <<<"$step"
-    # shellcheck disable=SC2086  # the keys are words of their own
     if [ -n "$keys" ]; then
         focus_game
+        # shellcheck disable=SC2086  # each key is a word of its own
         xdotool key $keys
     fi
     wait_until "$seconds" said_after "$line" "$words" >/dev/null ||

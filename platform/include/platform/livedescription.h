@@ -8,9 +8,10 @@
 
 namespace platform {
 
-// Keeps a control's accessible description current for screen readers, which announce
-// each change: at most once per interval, read on the tick counter, and only while an
-// assistive technology listens, so that the words are not even made otherwise.
+// Keeps a control's accessible description current for screen readers, which read it when
+// the player looks there (a change away from the focus they leave unsaid): at most once per
+// interval, read on the tick counter, and only while an assistive technology listens, so
+// that the words are not even made otherwise.
 class LiveDescription {
 public:
     LiveDescription(QWidget* widget, std::uint32_t intervalMs);

@@ -57,7 +57,8 @@ PYTHON
             PYTHONPATH=$work/reader-python orca --debug-file="$speech_log" \
             >"$work/orca.out" 2>&1 &
         reader=$!
-        trap 'kill -KILL "$reader"' TERM
+        # Gone for sure before this shell ends: the next Orca refuses to start beside it.
+        trap 'kill -KILL "$reader"; wait "$reader"; exit' TERM
         wait "$reader"
     ) &
     stop_before_the_buses $!

@@ -29,8 +29,10 @@ bool screenReaderRunning();
 using TickCounter = std::function<std::uint32_t()>;
 using Beeper = std::function<void(std::uint32_t frequencyHz, std::uint32_t durationMs)>;
 using ShellOpener = std::function<bool(const std::string& address)>;
+using ScreenReaderCheck = std::function<bool()>;
 void replaceTickCounter(TickCounter counter);
 void replaceBeeper(Beeper beeper);
 void replaceShellOpener(ShellOpener opener);
+void replaceScreenReaderCheck(ScreenReaderCheck check);
 
 }  // namespace platform

@@ -16,11 +16,12 @@ build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qp
 # The game at run time on today's desktops: Wayland and Qt's own French strings.
 runtime_packages=(qt6-wayland qt6-translations-l10n)
 # The desktops the end-to-end tests start for themselves: X with a window manager, Wayland,
-# PipeWire, a session bus with the accessibility bus; and the package's checkers.
+# PipeWire, a session bus with the accessibility bus, a screen reader with its speech server;
+# and the package's checkers.
 test_packages=(xvfb xdotool x11-utils xdg-utils sox alsa-utils desktop-file-utils appstream
     dpkg-dev file imagemagick python3 openbox weston wayland-utils pipewire pipewire-bin
-    wireplumber pipewire-alsa libasound2-plugins dbus at-spi2-core python3-pyatspi
-    lintian man-db clang-format python3-xlib)
+    wireplumber pipewire-alsa libasound2-plugins dbus at-spi2-core python3-pyatspi orca
+    speech-dispatcher lintian man-db clang-format python3-xlib)
 
 install_missing() {
     local missing=()

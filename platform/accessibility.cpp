@@ -2,12 +2,15 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QLoggingCategory>
 
+#include "platform/announcer.h"
 #include "platform/colorbox.h"
 #include "platform/form.h"
 #include "platform/image.h"
 #include "platform/paintbox.h"
 #include "platform/panel.h"
+#include "platform/progressbar.h"
 #include "platform/shape.h"
 
 namespace platform {
@@ -44,10 +47,16 @@ private:
 
 // Qt names a drop-down of this desktop after its current item, leaving its label to a
 // relation: a screen reader then says "Blanc" with nothing of what it is for. This one is
-// named by its label and gives the item as its value.
-class ColorBoxInterface : public QAccessibleWidget {
+// named by its label and gives the item as its value and as its text, which is where
+// screen readers look for what a closed drop-down shows.
+class ColorBoxInterface : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ColorBoxInterface(ColorBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value) return box()->currentText();
@@ -80,8 +89,66 @@ public:
             box()->showPopup();
     }
 
+    // The shown item as read-only text, with no caret and nothing to select.
+    QString text(int startOffset, int endOffset) const override {
+        return box()->currentText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(box()->currentText().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
 private:
     ColorBox* box() const { return static_cast<ColorBox*>(widget()); }
+};
+
+// Qt offers screen readers to raise and lower any gauge, which here would do nothing: a
+// gauge only shows. This one has no value to set; it tells its amount as its description,
+// in the words of its format, made only when asked.
+class GaugeInterface : public QAccessibleWidget {
+public:
+    explicit GaugeInterface(ProgressBar* bar) : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Description) return static_cast<ProgressBar*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+};
+
+// The news itself. Screen readers leave out the word "notification" for one in a status
+// line, so the player hears only the news.
+class NoticeInterface : public QAccessibleWidget {
+public:
+    NoticeInterface(QWidget* notice, Announcer* announcer)
+        : QAccessibleWidget(notice, QAccessible::Notification), announcer_(announcer) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) return announcer_->words();
+        return QAccessibleWidget::text(kind);
+    }
+
+private:
+    Announcer* announcer_;
 };
 
 // Qt names a top-level widget of its own a client area, which desktops read as a
@@ -90,7 +157,13 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
     if (auto* form = qobject_cast<Form*>(object))
         return new QAccessibleWidget(form, QAccessible::Window);
     if (auto* image = qobject_cast<Image*>(object)) return new ImageInterface(image);
+    if (auto* announcer = qobject_cast<Announcer*>(object))
+        return new QAccessibleWidget(announcer, QAccessible::StatusBar);
+    // The notice is an announcer's one child, asked for perhaps before the announcer knows it.
+    if (auto* announcer = object ? qobject_cast<Announcer*>(object->parent()) : nullptr)
+        return new NoticeInterface(static_cast<QWidget*>(object), announcer);
     if (auto* box = qobject_cast<ColorBox*>(object)) return new ColorBoxInterface(box);
+    if (auto* bar = qobject_cast<ProgressBar*>(object)) return new GaugeInterface(bar);
     if (auto* shape = qobject_cast<Shape*>(object))
         return new QAccessibleWidget(shape, QAccessible::Graphic);
     if (auto* panel = qobject_cast<Panel*>(object))
@@ -105,6 +178,9 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
 void installAccessibleRoles() {
     static const bool installed = [] {
         QAccessible::installFactory(interfaceFor);
+        // Qt's gauge reports each change as a change of a value, which ours no longer has;
+        // the bridge would complain of it on every unit of fuel.
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.atspi.warning=false"));
         return true;
     }();
     Q_UNUSED(installed);

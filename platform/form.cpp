@@ -64,6 +64,8 @@ void Form::setKeyButton(QKeyCombination key, QAbstractButton* button) {
     keyButtons_->add(key, button);
 }
 
+void Form::ignoreKey(QKeyCombination key) { keyButtons_->ignore(key); }
+
 bool Form::focusNextPrevChild(bool next) {
     return keepFocusOffDisabled(this) || QWidget::focusNextPrevChild(next);
 }

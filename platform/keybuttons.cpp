@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 namespace platform {
 
@@ -40,9 +41,13 @@ void KeyButtons::add(QKeyCombination key, QAbstractButton* button) {
     bindings_.push_back({key, button});
 }
 
+void KeyButtons::ignore(QKeyCombination key) { ignored_.push_back(key); }
+
 void KeyButtons::watch() { window_->windowHandle()->installEventFilter(this); }
 
 QAbstractButton* KeyButtons::buttonFor(const QKeyEvent& key) const {
+    if (std::find(ignored_.begin(), ignored_.end(), key.keyCombination()) != ignored_.end())
+        return nullptr;
     const Qt::KeyboardModifiers others = key.modifiers() & ~Qt::KeypadModifier;
     for (const Binding& binding : bindings_) {
         const bool keypadOnly = binding.key.keyboardModifiers().testFlag(Qt::KeypadModifier);

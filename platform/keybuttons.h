@@ -22,6 +22,8 @@ public:
     // A key with the keypad modifier is the keypad's key alone; one without is that key
     // wherever it is, so the keypad's arrows with Num Lock off count as arrows.
     void add(QKeyCombination key, QAbstractButton* button);
+    // The key with exactly these modifiers presses no button, whatever add() matched.
+    void ignore(QKeyCombination key);
     // The window's key events, from its first showing on.
     void watch();
 
@@ -37,6 +39,7 @@ private:
     };
     QWidget* window_;
     std::vector<Binding> bindings_;
+    std::vector<QKeyCombination> ignored_;
 };
 
 }  // namespace platform

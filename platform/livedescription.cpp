@@ -13,22 +13,30 @@ std::function<bool()>& installedCheck() {
     return check;
 }
 
+}  // namespace
+
 bool someoneListens() {
     if (const auto& check = installedCheck()) return check();
     return QAccessible::isActive();
 }
 
-}  // namespace
-
 LiveDescription::LiveDescription(QWidget* widget, std::uint32_t intervalMs)
     : widget_(widget), intervalMs_(intervalMs) {}
 
-void LiveDescription::refresh(const std::function<QString()>& words) {
-    if (!someoneListens()) return;
+std::optional<QString> LiveDescription::refresh(const std::function<QString()>& words) {
+    if (!someoneListens()) return std::nullopt;
     const std::uint32_t now = GetTickCount();
-    if (lastMs_ && now - *lastMs_ < intervalMs_) return;
+    if (lastMs_ && now - *lastMs_ < intervalMs_) return std::nullopt;
     lastMs_ = now;
-    widget_->setAccessibleDescription(words());
+    QString current = words();
+    if (current == lastWords_) return std::nullopt;
+    lastWords_ = current;
+    widget_->setAccessibleDescription(current);
+    return current;
+}
+
+void LiveDescription::holdOff() {
+    if (someoneListens()) lastMs_ = GetTickCount();
 }
 
 void replaceListeningCheck(std::function<bool()> check) { installedCheck() = std::move(check); }

@@ -25,6 +25,10 @@ constexpr std::uint32_t kBeepMs = 100;
 
 QString countdownText(int seconds) { return QString::number(seconds) + QStringLiteral(" s"); }
 
+// The last second and the launch come a tenth of a second apart: one piece of news, so the
+// launch does not cut the count short.
+QString launchWords() { return countdownText(0) + QStringLiteral(", lancement !"); }
+
 }  // namespace
 
 TForm1::TForm1() {
@@ -47,16 +51,25 @@ TForm1::TForm1() {
     connect(Image1, &platform::Image::clicked, this, &TForm1::onquiboclick);
     bindSteeringKeys();
     skyWords_.emplace(pic, kSecondMs);
+    news_ = new platform::Announcer(this);
+    connect(colorbox, &QComboBox::currentIndexChanged, this,
+            [this] { news_->say([this] { return colorbox->currentText(); }); });
 }
 
 // Players of a game with four arrow buttons expect the arrow keys to steer, and the
-// keypad's 8, 2, 4 and 6 around its 5 as well.
+// keypad's 8, 2, 4 and 6 around its 5 as well. A screen reader reads the screen with the
+// keypad's arrows (Num Lock off) and leaves its digits (Num Lock on) to the window, so with
+// one the keypad steers only with Num Lock on.
 void TForm1::bindSteeringKeys() {
     const std::pair<Qt::Key, QPushButton*> arrows[] = {{Qt::Key_Up, comup},
                                                        {Qt::Key_Down, comdown},
                                                        {Qt::Key_Left, comleft},
                                                        {Qt::Key_Right, comright}};
-    for (const auto& [key, button] : arrows) setKeyButton(key, button);
+    const bool screenReader = platform::screenReaderRunning();
+    for (const auto& [key, button] : arrows) {
+        setKeyButton(key, button);
+        if (screenReader) ignoreKey(Qt::KeypadModifier | key);
+    }
     const std::pair<Qt::Key, QPushButton*> keypad[] = {
         {Qt::Key_8, comup}, {Qt::Key_2, comdown}, {Qt::Key_4, comleft}, {Qt::Key_6, comright}};
     for (const auto& [key, button] : keypad) setKeyButton(Qt::KeypadModifier | key, button);
@@ -78,10 +91,13 @@ void TForm1::comclsClick() {
     scene::clearOrbits(pic->canvas(), state, pic->width(), pic->height());
 }
 
-// The Moon's tick runs for the whole game, so it also keeps the sky's words current.
+// The Moon's tick runs for the whole game, so it also keeps the sky's words current; during a
+// flight they are news.
 void TForm1::Timer2Timer() {
     mvtvimo();
-    skyWords_->refresh([this] { return scene::describeSky(state, skyFacts()); });
+    const std::optional<QString> words =
+        skyWords_->refresh([this] { return scene::describeSky(state, skyFacts()); });
+    if (words && Timer1->isActive()) news_->say([&words] { return *words; });
 }
 
 scene::SkyFacts TForm1::skyFacts() const {
@@ -119,14 +135,14 @@ void TForm1::comstartClick() {
     ++countdownsRunning_;
     const auto countdownEnded = qScopeGuard([this] { --countdownsRunning_; });
     power->setValue(kFullTank);
-    Label2->setText(countdownText(kCountdownSeconds));
+    showCountdown(kCountdownSeconds);
     for (int n = kCountdownSeconds; n > 0;) {
         const std::uint32_t t0 = platform::GetTickCount();
         do {
             if (!platform::Application::processMessages()) return;
         } while (platform::GetTickCount() - t0 <= kSecondMs);
         --n;
-        Label2->setText(countdownText(n));
+        showCountdown(n);
         platform::Beep(kBeepHz, kBeepMs);
     }
     scene::eraseMoonSprite(pic->canvas(), state, state.moon.x, state.moon.y);
@@ -134,6 +150,13 @@ void TForm1::comstartClick() {
     sim::launchSatellite(state);
     Timer1->setActive(true);
     comstart->setEnabled(false);
+    news_->say(launchWords);
+    skyWords_->holdOff();
+}
+
+void TForm1::showCountdown(int seconds) {
+    Label2->setText(countdownText(seconds));
+    if (seconds > 0) news_->say([seconds] { return countdownText(seconds); });
 }
 
 void TForm1::Timer1Timer() { mvtsat(); }
@@ -148,6 +171,8 @@ void TForm1::mvtsat() {
         crashedOn_ = scene::Hit::Earth;
         crashproc();
     }
+    if (result.hitMoon || result.hitEarth)
+        news_->say([this] { return scene::describeSky(state, skyFacts()); });
     scene::plotTrace(pic->canvas(), state, state.sat.x, state.sat.y, colorbox->selectedColor());
 }
 

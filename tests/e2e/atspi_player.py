@@ -80,7 +80,8 @@ def press(node):
 
 
 def fuel(window):
-    return round(must(window, "Carburant", "progress bar").queryValue().currentValue)
+    # The gauge only shows: it tells its amount in words, "99 sur 100", with nothing to set.
+    return int(description(must(window, "Carburant", "progress bar")).split(" sur ")[0])
 
 
 def description(node):

@@ -126,4 +126,20 @@ TEST_F(KeyButtonsTest, AFocusedColourListKeepsItsArrowsAndTheKeypad) {
     EXPECT_EQ(clicks.count(), 0);
 }
 
+// A screen reader keeps the keypad's arrows (Num Lock off) and leaves its digits to us.
+TEST_F(KeyButtonsTest, AnIgnoredKeypadArrowPressesNotTheButtonOfItsPlainArrow) {
+    form.ignoreKey(Qt::KeypadModifier | Qt::Key_Up);
+    const struct {
+        Sent sent;
+        int clicks;
+    } cases[] = {{kKeypad8NumLockOff, 0}, {kKeypad8NumLockOn, 1}, {kUp, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent.name);
+        other->setFocus();
+        QSignalSpy clicks(up, &QPushButton::clicked);
+        press(c.sent);
+        EXPECT_EQ(clicks.count(), c.clicks);
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <chrono>
 #include <vector>
 
@@ -51,6 +52,15 @@ TEST(Seams, BeepAndShellOpenGoToTheInstalledDoubleUntilRestored) {
 
     EXPECT_EQ(beeps, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{5000, 100}}));
     EXPECT_EQ(opened, std::vector<std::string>{"http://example.org/"});
+}
+
+// Without a session bus no screen reader can be on, and the answer comes at once.
+TEST(ScreenReader, NoBusMeansNone) {
+    qputenv("DBUS_SESSION_BUS_ADDRESS",
+            QByteArrayLiteral("unix:path=/nonexistent/orbavel-test-bus"));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(platform::screenReaderRunning());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
 }
 
 }  // namespace

@@ -73,13 +73,16 @@ TEST_F(Accessibility, LabelsSayWhatTheyLabel) {
     }
 }
 
-TEST_F(Accessibility, TheGaugeShowsTheFuelLeft) {
+// A value would let a screen reader raise and lower the gauge, to no effect.
+TEST_F(Accessibility, TheGaugeShowsTheFuelLeftAndOffersNothingToSet) {
     form.comupClick();
-    QAccessibleValueInterface* value = interfaceOf(form.power)->valueInterface();
-    ASSERT_NE(value, nullptr);
-    EXPECT_EQ(value->currentValue().toInt(), 99);
-    EXPECT_EQ(value->minimumValue().toInt(), 0);
-    EXPECT_EQ(value->maximumValue().toInt(), 100);
+    QAccessibleInterface* gauge = interfaceOf(form.power);
+    EXPECT_EQ(gauge->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(gauge->text(QAccessible::Description), "99 sur 100");
+    EXPECT_TRUE(gauge->state().readOnly);
+    EXPECT_EQ(gauge->valueInterface(), nullptr);
+    ASSERT_NE(gauge->actionInterface(), nullptr);
+    EXPECT_TRUE(gauge->actionInterface()->actionNames().isEmpty());
 }
 
 TEST_F(Accessibility, TheLogoIsALinkThatOpensThePageAndStaysOutOfTheTabOrder) {

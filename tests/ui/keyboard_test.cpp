@@ -175,4 +175,33 @@ TEST_F(Keyboard, TheColourBoxKeepsItsArrowKeys) {
     EXPECT_EQ(form.state.sat, sim::Body{});
 }
 
+// The window reads the desktop's screen reader switch as it is made.
+struct ScreenReaderOn {
+    ScreenReaderOn() {
+        platform::replaceScreenReaderCheck([] { return true; });
+    }
+    ~ScreenReaderOn() { platform::replaceScreenReaderCheck({}); }
+};
+
+class KeyboardWithAScreenReader : public ::testing::Test, public ScreenReaderOn, public GameWindow {
+protected:
+    FakeClock clock;
+    BeepRecorder beeps{form};
+};
+
+// The screen reader reads the screen with the keypad's arrows and leaves its digits alone.
+TEST_F(KeyboardWithAScreenReader, TheKeypadSteersOnlyWithItsDigits) {
+    pressKey(form, Qt::Key_Return);
+    for (const SteeringKey& k : kSteeringKeys) {
+        SCOPED_TRACE(k.name);
+        const bool keypadArrow = k.modifiers.testFlag(Qt::KeypadModifier) &&
+                                 (k.key == Qt::Key_Up || k.key == Qt::Key_Down ||
+                                  k.key == Qt::Key_Left || k.key == Qt::Key_Right);
+        const sim::Body before = form.state.sat;
+        pressKey(form, k.key, k.modifiers);
+        EXPECT_EQ(form.state.sat.vx, before.vx + (keypadArrow ? 0 : k.dvx));
+        EXPECT_EQ(form.state.sat.vy, before.vy + (keypadArrow ? 0 : k.dvy));
+    }
+}
+
 }  // namespace

@@ -58,12 +58,12 @@ TEST(Layout, ControlsOverlapOnlyWhereTheyAreStacked) {
         {form.comup, form.comstart},
         {form.comdown, form.comstart}};
     for (const QWidget* a : controls) {
-        if (a->inherits("platform::Timer")) continue;
+        if (a->inherits("platform::Timer") || a->inherits("platform::Announcer")) continue;
         SCOPED_TRACE(a->objectName().toStdString());
         EXPECT_TRUE(form.rect().contains(placeOf(a, &form)));
         for (const QWidget* b : controls) {
-            if (b->inherits("platform::Timer") || a == b || a->parentWidget() == b ||
-                b->parentWidget() == a)
+            if (b->inherits("platform::Timer") || b->inherits("platform::Announcer") || a == b ||
+                a->parentWidget() == b || b->parentWidget() == a)
                 continue;
             if (stacked.contains({a, b}) || stacked.contains({b, a})) continue;
             EXPECT_FALSE(placeOf(a, &form).intersects(placeOf(b, &form)))

@@ -39,6 +39,9 @@ public:
     // a click does; a held key presses once. A colour box with the focus keeps its arrows.
     // With the keypad modifier the key is the keypad's alone, whatever Num Lock says.
     void setKeyButton(QKeyCombination key, QAbstractButton* button);
+    // The key, with its modifiers, presses no button, even one bound to the same key without
+    // its keypad modifier; it goes to the control with the focus like any unbound key.
+    void ignoreKey(QKeyCombination key);
 
 protected:
     void showEvent(QShowEvent* event) override;

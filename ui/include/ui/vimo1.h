@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/announcer.h"
 #include "platform/form.h"
 #include "platform/livedescription.h"
 #include "sim/simulation.h"
@@ -51,9 +52,13 @@ private:
     void bindSteeringKeys();
     void thrust(int dvx, int dvy);
     scene::SkyFacts skyFacts() const;
+    void showCountdown(int seconds);
 
     std::optional<scene::Hit> crashedOn_;
     std::optional<platform::LiveDescription> skyWords_;
+    // What a screen reader tells away from the focus: the countdown, the launch, the flight
+    // and the crash.
+    platform::Announcer* news_;
 
     int countdownsRunning_ = 0;
     // The paint box's draw count right after the Moon was last drawn.

@@ -4,7 +4,6 @@
 # Everything lives in $work/pipewire and is stopped at the end of the test.
 
 pipewire_dir=""
-recorder_pid=""
 
 # The daemons see only this folder: no session of the machine, no home of the user. Started
 # as simple commands, so that $! is the daemon itself and stopping it stops it.
@@ -43,11 +42,6 @@ start_recording() {
     recorder_pid=$!
     daemon_pids+=("$recorder_pid")
     wait_until 10 test -s "$work/sink.wav" || fail "the sink is not being recorded"
-}
-
-stop_recording() {
-    kill -INT "$recorder_pid" 2>/dev/null || true
-    wait "$recorder_pid" 2>/dev/null || true
 }
 
 # The application names of the playback streams the server knows, one a line.

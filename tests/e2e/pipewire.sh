@@ -14,6 +14,8 @@ sink_is_default() {
 }
 
 start_pipewire() {
+    [ -e /usr/lib/x86_64-linux-gnu/alsa-lib/libasound_module_pcm_pipewire.so ] ||
+        skip "PipeWire's ALSA plugin (pipewire-alsa) is not installed"
     pipewire_dir=$work/pipewire
     mkdir -p "$pipewire_dir/config" "$pipewire_dir/state"
     chmod 700 "$pipewire_dir"

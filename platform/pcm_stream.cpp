@@ -29,17 +29,20 @@ constexpr int kRecoveries = 2;
 constexpr milliseconds kFirstBackOff{250};
 constexpr milliseconds kLongestBackOff{1000};
 
+// Between tones the stream is paused rather than stopped: a sound server then keeps the one
+// stream it knows, and the short latency it asked for, where stopping would have it make a
+// new one that waits for the server's next cycle, seconds long with some recorders. Until
+// the tone has played, silence in pieces this long keeps the stream from running dry.
+constexpr snd_pcm_sframes_t kSilenceFrames = kRate / 200;
+
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 // A square wave, its sign flipping every half period, that fades in and out over its first
-// and last two milliseconds: a tone that starts or stops at full swing clicks. Padded with
-// silence to whole periods, which a plugin that buffers, like the file plugin, hands on
-// without being drained.
-std::vector<std::int16_t> squareWave(const Tone& tone, snd_pcm_uframes_t periodFrames) {
+// and last two milliseconds: a tone that starts or stops at full swing clicks.
+std::vector<std::int16_t> squareWave(const Tone& tone) {
     constexpr std::uint64_t kRampFrames = kRate / 500;
     const std::uint64_t frames = std::uint64_t(tone.durationMs) * kRate / 1000;
-    const std::uint64_t period = std::max<snd_pcm_uframes_t>(periodFrames, 1);
-    std::vector<std::int16_t> samples((frames + period - 1) / period * period, 0);
+    std::vector<std::int16_t> samples(frames, 0);
     if (tone.frequencyHz == 0 || tone.frequencyHz >= kRate / 2) return samples;
     for (std::uint64_t frame = 0; frame < frames; ++frame) {
         const std::uint64_t fromEdge = std::min(frame, frames - 1 - frame);
@@ -70,14 +73,22 @@ void PcmStream::play(const Tone& tone, const std::atomic<bool>& newer) {
         }
     }
     const Clock::time_point deadline = Clock::now() + milliseconds(tone.durationMs) + kGrace;
-    // Whatever an earlier tone left in the device would otherwise play first, and late.
-    snd_pcm_drop(pcm_);
-    if (snd_pcm_prepare(pcm_) < 0 || !write(squareWave(tone, periodFrames_), deadline, newer)) {
+    const std::vector<std::int16_t> samples = squareWave(tone);
+    if (!resume() || !write(samples, deadline, newer)) {
         giveUp();
         return;
     }
     backOff_ = milliseconds(0);
-    playOut(deadline, newer);
+    playOut(static_cast<snd_pcm_sframes_t>(samples.size()), deadline, newer);
+}
+
+bool PcmStream::resume() {
+    const snd_pcm_state_t state = snd_pcm_state(pcm_);
+    if (state == SND_PCM_STATE_PREPARED) return true;
+    if (state == SND_PCM_STATE_PAUSED && snd_pcm_pause(pcm_, 0) >= 0) return true;
+    // Whatever an earlier tone left in the device would otherwise play first, and late.
+    snd_pcm_drop(pcm_);
+    return snd_pcm_prepare(pcm_) >= 0;
 }
 
 bool PcmStream::open() {
@@ -107,14 +118,15 @@ bool PcmStream::configure() {
         return false;
     }
     // The device may grant a longer period than asked; a tone then starts once one is in.
-    snd_pcm_uframes_t bufferFrames = 0;
-    if (snd_pcm_hw_params_get_buffer_size(hw, &bufferFrames) < 0 ||
-        snd_pcm_hw_params_get_period_size(hw, &periodFrames_, nullptr) < 0) {
+    snd_pcm_uframes_t periodFrames = 0;
+    if (snd_pcm_hw_params_get_buffer_size(hw, &bufferFrames_) < 0 ||
+        snd_pcm_hw_params_get_period_size(hw, &periodFrames, nullptr) < 0) {
         return false;
     }
+    canPause_ = snd_pcm_hw_params_can_pause(hw) != 0;
     snd_pcm_sw_params_t* sw = nullptr;
     snd_pcm_sw_params_alloca(&sw);
-    const snd_pcm_uframes_t start = std::min(periodFrames_, bufferFrames);
+    const snd_pcm_uframes_t start = std::min(periodFrames, bufferFrames_);
     return snd_pcm_sw_params_current(pcm_, sw) >= 0 &&
            snd_pcm_sw_params_set_start_threshold(pcm_, sw, start) >= 0 &&
            snd_pcm_sw_params_set_avail_min(pcm_, sw, start) >= 0 &&
@@ -146,11 +158,24 @@ bool PcmStream::write(const std::vector<std::int16_t>& samples, Clock::time_poin
     return true;
 }
 
-void PcmStream::playOut(Clock::time_point deadline, const std::atomic<bool>& newer) {
-    constexpr milliseconds kPoll{5};
+void PcmStream::playOut(snd_pcm_sframes_t toneFrames, Clock::time_point deadline,
+                        const std::atomic<bool>& newer) {
+    constexpr milliseconds kPoll{2};
+    static const std::vector<std::int16_t> silence(kSilenceFrames, 0);
+    snd_pcm_sframes_t written = toneFrames;
     while (!newer && Clock::now() < deadline && snd_pcm_state(pcm_) == SND_PCM_STATE_RUNNING) {
         snd_pcm_sframes_t delay = 0;
-        if (snd_pcm_delay(pcm_, &delay) < 0 || delay <= 0) return;
+        if (snd_pcm_delay(pcm_, &delay) < 0) return;
+        if (written - delay >= toneFrames) {
+            if (canPause_) snd_pcm_pause(pcm_, 1);
+            return;
+        }
+        const snd_pcm_sframes_t avail = snd_pcm_avail_update(pcm_);
+        if (avail >= kSilenceFrames &&
+            snd_pcm_sframes_t(bufferFrames_) - avail < 2 * kSilenceFrames) {
+            const snd_pcm_sframes_t more = snd_pcm_writei(pcm_, silence.data(), silence.size());
+            if (more > 0) written += more;
+        }
         std::this_thread::sleep_for(kPoll);
     }
 }

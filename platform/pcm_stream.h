@@ -31,14 +31,17 @@ private:
 
     bool open();
     bool configure();
+    bool resume();
     bool write(const std::vector<std::int16_t>& samples, Clock::time_point deadline,
                const std::atomic<bool>& newer);
-    void playOut(Clock::time_point deadline, const std::atomic<bool>& newer);
+    void playOut(snd_pcm_sframes_t toneFrames, Clock::time_point deadline,
+                 const std::atomic<bool>& newer);
     void giveUp();
     void close();
 
     snd_pcm_t* pcm_ = nullptr;
-    snd_pcm_uframes_t periodFrames_ = 0;
+    snd_pcm_uframes_t bufferFrames_ = 0;
+    bool canPause_ = false;
     Clock::time_point nextOpen_{};
     std::chrono::milliseconds backOff_{0};
 };

@@ -34,11 +34,13 @@ wait_until 15 holds_the_launch || fail "the recording stopped before the launch"
 stop_recording
 mapfile -t tones < <(inspect recorded_tones "$work/sink.wav")
 [ ${#tones[@]} -eq 5 ] || fail "${#tones[@]} tones recorded, not 5: ${tones[*]}"
-mapfile -t changes < <(cut -d ' ' -f 1 "$work/label-changes")
+# Beep n comes as the countdown's n-th second has passed, after n - 1 beeps of 100 ms; the
+# recording's first sample is taken as played when the recorder was started, which is a few
+# hundredths of a second before it joined: a tone may seem that much early.
 for ((i = 0; i < 5; i++)); do
     read -r onset frames hertz <<<"${tones[i]}"
-    late=$((recording_began + onset - changes[i]))
+    late=$((recording_began + onset - clicked - 1001 * (i + 1) - 100 * i))
     note "tone $((i + 1)): $late ms after its beep, $frames frames, $hertz Hz"
     expect_between "$frames" 4320 5280 "frames of tone $((i + 1)) at 48 kHz"
-    expect_between "$late" -150 150 "ms from beep $((i + 1)) to its tone"
+    expect_between "$late" -50 150 "ms from beep $((i + 1)) to its tone"
 done

@@ -17,7 +17,7 @@ constexpr std::int16_t kAmplitude = 8000;
 constexpr unsigned kBufferUs = 40000;
 constexpr unsigned kPeriodUs = 10000;
 // A sound server hands on audio in cycles of a few hundredths of a second: a tone that has
-// not gone in this long after its own length never will.
+// not gone through in this long after its own length and a buffer of silence never will.
 constexpr milliseconds kGrace{60};
 // The longest a write waits on the device before it looks at the clock and the next tone.
 constexpr int kWaitStepMs = 10;
@@ -32,7 +32,8 @@ constexpr milliseconds kLongestBackOff{1000};
 // Between tones the stream is paused rather than stopped: a sound server then keeps the one
 // stream it knows, and the short latency it asked for, where stopping would have it make a
 // new one that waits for the server's next cycle, seconds long with some recorders. Until
-// the tone has played, silence in pieces this long keeps the stream from running dry.
+// the tone has played and gone through, silence in pieces this long keeps the stream from
+// running dry.
 constexpr snd_pcm_sframes_t kSilenceFrames = kRate / 200;
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -72,7 +73,9 @@ void PcmStream::play(const Tone& tone, const std::atomic<bool>& newer) {
             return;
         }
     }
-    const Clock::time_point deadline = Clock::now() + milliseconds(tone.durationMs) + kGrace;
+    const auto bufferTime = milliseconds(bufferFrames_ * 1000 / kRate);
+    const Clock::time_point deadline =
+        Clock::now() + milliseconds(tone.durationMs) + bufferTime + kGrace;
     const std::vector<std::int16_t> samples = squareWave(tone);
     if (!resume() || !write(samples, deadline, newer)) {
         giveUp();
@@ -166,7 +169,10 @@ void PcmStream::playOut(snd_pcm_sframes_t toneFrames, Clock::time_point deadline
     while (!newer && Clock::now() < deadline && snd_pcm_state(pcm_) == SND_PCM_STATE_RUNNING) {
         snd_pcm_sframes_t delay = 0;
         if (snd_pcm_delay(pcm_, &delay) < 0) return;
-        if (written - delay >= toneFrames) {
+        // A plugin may hold back what it was given until more follows (the file plugin keeps
+        // one buffer), so the tone is out only once a buffer of silence has followed it.
+        if (written - delay >= toneFrames &&
+            written - toneFrames >= snd_pcm_sframes_t(bufferFrames_)) {
             if (canPause_) snd_pcm_pause(pcm_, 1);
             return;
         }

@@ -21,28 +21,19 @@ runtime_packages=(qt6-wayland qt6-translations-l10n)
 test_packages=(xvfb xdotool x11-utils xdg-utils sox alsa-utils desktop-file-utils appstream
     dpkg-dev file imagemagick python3 openbox weston wayland-utils pipewire pipewire-bin
     wireplumber pipewire-alsa libasound2-plugins dbus at-spi2-core python3-pyatspi orca
-    speech-dispatcher lintian man-db clang-format python3-xlib)
+    speech-dispatcher lintian man-db clang-format python3-xlib pulseaudio-utils)
 
-install_missing() {
-    local missing=()
-    for package in "$@"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' ||
-            missing+=("$package")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing missing packages: ${missing[*]}"
-    local sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
-            sudo=(sudo)
-        else
-            echo "Missing packages. Run: sudo apt-get install -y ${missing[*]}" >&2
-            exit 1
-        fi
-    fi
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}" >/dev/null
+install_missing() { bash ./install_packages.sh "$@"; }
+
+# PulseAudio's daemon for its end-to-end test. Installed, it would take the place of the
+# machine's sound server, so the test runs it from its package, unpacked into the build tree.
+unpack_pulseaudio() {
+    local dir=build/pulseaudio
+    command -v pulseaudio >/dev/null || [ -x "$dir/usr/bin/pulseaudio" ] && return 0
+    mkdir -p "$dir"
+    (cd "$dir" && apt-get download -qq pulseaudio 2>/dev/null) &&
+        dpkg-deb -x "$dir"/pulseaudio_*.deb "$dir" ||
+        echo "Could not fetch PulseAudio's package; its test is skipped."
 }
 
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -61,7 +52,12 @@ if [ "$mode" = run ]; then
 fi
 
 install_missing "${build_packages[@]}" "${runtime_packages[@]}" "${test_packages[@]}"
+# What PulseAudio's daemon needs beside it, less itself, read once the package lists are there.
+mapfile -t pulseaudio_needs < <(apt-cache depends --important pulseaudio 2>/dev/null |
+    awk '$1 == "Depends:" && $2 !~ /^</ { print $2 }')
+[ ${#pulseaudio_needs[@]} -eq 0 ] || install_missing "${pulseaudio_needs[@]}"
 configure build
+unpack_pulseaudio
 cmake --build build -j "$jobs"
 status=0
 ctest --test-dir build --output-on-failure -j "$jobs" -LE '^e2e-sanitize$' || status=1

@@ -4,6 +4,13 @@ include(GNUInstallDirs)
 # Debian keeps games in /usr/games, which is on every user's PATH like /usr/bin.
 set(ORBAVEL_INSTALL_GAMESDIR games CACHE STRING "Folder of the program, under the prefix")
 install(TARGETS orbavel RUNTIME DESTINATION ${ORBAVEL_INSTALL_GAMESDIR})
+# The desktop entry, given the program's path under the prefix of this install, which
+# `cmake --install --prefix` may change after the build.
+set(installed_entry ${PROJECT_BINARY_DIR}/installed/${ORBAVEL_APP_ID}.desktop)
+install(CODE "
+    set(ORBAVEL_INSTALLED_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/${ORBAVEL_INSTALL_GAMESDIR}/orbavel\")
+    configure_file(\"${PROJECT_BINARY_DIR}/res/${ORBAVEL_APP_ID}.desktop\" \"${installed_entry}\" @ONLY)")
+install(FILES ${installed_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
 
 set(CPACK_GENERATOR DEB)
@@ -40,9 +47,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # dpkg-shlibdeps reads the libraries the program links (Qt, ALSA) and names their packages.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The layout's font is matched by this one's widths; without it captions may run wider.
+# The layout's captions are measured in this font, and some fill their boxes to the pixel:
+# with another family they would be cut, so the game needs it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 # Qt needs its Wayland plugin to open a window on a Wayland desktop, and its translations
 # to speak French in its own words.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-wayland, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 
 include(CPack)

@@ -34,7 +34,10 @@ struct SoundThread::Shared {
     std::mutex mutex;
     std::condition_variable changed;
     std::optional<Tone> waiting;
-    std::atomic<bool> stopping = false;
+    // Set with each tone that waits, so that the one playing gives way to it: a beep that is
+    // a second late is worse than one cut short.
+    std::atomic<bool> newer = false;
+    bool stopping = false;
     bool finished = false;
 };
 
@@ -51,8 +54,9 @@ void SoundThread::serve(const std::shared_ptr<Shared>& shared) {
                 if (shared->stopping) break;
                 tone = *shared->waiting;
                 shared->waiting.reset();
+                shared->newer = false;
             }
-            stream.play(tone, shared->stopping);
+            stream.play(tone, shared->newer);
         }
     }
     const std::lock_guard lock(shared->mutex);
@@ -80,6 +84,7 @@ SoundThread::~SoundThread() {
 void SoundThread::play(const Tone& tone) {
     const std::lock_guard lock(shared_->mutex);
     shared_->waiting = tone;
+    shared_->newer = true;
     shared_->changed.notify_all();
 }
 

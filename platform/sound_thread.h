@@ -19,7 +19,8 @@ public:
     SoundThread(const SoundThread&) = delete;
     SoundThread& operator=(const SoundThread&) = delete;
 
-    // Returns at once. While the device is still busy, a newer tone replaces one that waits.
+    // Returns at once. The newest tone always plays: it cuts short the one playing and takes
+    // the place of one that waits.
     void play(const Tone& tone);
 
 private:

@@ -33,6 +33,8 @@ xvfb_pid=""
 window=""
 daemon_pids=()  # what a test starts besides the game and the X server (a pid, or -pgid),
 # stopped at its end
+recorder_pid=""  # the one of them that records the sound server's sink
+skipped=""
 
 begin_test() {
     game=$1
@@ -54,7 +56,10 @@ end_test() {
         cat "$work/failures" >&2
         status=1
     fi
-    if [ "$status" -eq 0 ]; then
+    if [ -n "$skipped" ]; then
+        echo "SKIP: $skipped"
+        exit 77
+    elif [ "$status" -eq 0 ]; then
         echo "PASS (files in $work)"
     else
         echo "FAIL: screenshots and logs are in $work" >&2
@@ -81,6 +86,13 @@ complain() {
     echo "FAIL: $*" >>"$work/failures"
 }
 
+# For a test whose surroundings cannot be had on this machine: reported as skipped, with
+# the reason, and neither passed nor failed.
+skip() {
+    skipped=$*
+    exit 0
+}
+
 note() { echo "$*"; }
 
 expect() {
@@ -98,6 +110,12 @@ expect_between() {
 }
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# A recorder started in the background ends on ^C, writing out what it holds.
+stop_recording() {
+    kill -INT "$recorder_pid" 2>/dev/null || true
+    wait "$recorder_pid" 2>/dev/null || true
+}
 
 # Runs the command until it succeeds; gives up after the timeout in seconds.
 wait_until() {

@@ -123,6 +123,9 @@ def tones(args):
     (folder,) = args
     for path in sorted(pathlib.Path(folder).glob("tone-*.raw")):
         samples = samples_of(path.read_bytes())
+        # The game pushes each tone through the device with silence, which is not the tone.
+        sounding = [i for i, s in enumerate(samples) if s != 0] or [0]
+        samples = samples[sounding[0] : sounding[-1] + 1]
         print(path.stem.removeprefix("tone-"), len(samples), pitch(samples, TONE_RATE))
 
 

@@ -4,7 +4,6 @@
 # Everything lives in $work/pipewire and is stopped at the end of the test.
 
 pipewire_dir=""
-recorder_pid=""
 
 # The daemons see only this folder: no session of the machine, no home of the user. Started
 # as simple commands, so that $! is the daemon itself and stopping it stops it.
@@ -15,6 +14,8 @@ sink_is_default() {
 }
 
 start_pipewire() {
+    [ -e /usr/lib/x86_64-linux-gnu/alsa-lib/libasound_module_pcm_pipewire.so ] ||
+        skip "PipeWire's ALSA plugin (pipewire-alsa) is not installed"
     pipewire_dir=$work/pipewire
     mkdir -p "$pipewire_dir/config" "$pipewire_dir/state"
     chmod 700 "$pipewire_dir"
@@ -26,28 +27,36 @@ start_pipewire() {
         >"$work/dbus.log" 2>&1 &
     daemon_pids+=($!)
     wait_until 10 test -S "$pipewire_dir/bus" || fail "no session bus (see dbus.log)"
-    env "${pipewire_env[@]}" pipewire -c "$e2e_dir/pipewire.conf" >"$work/pipewire.log" 2>&1 &
-    daemon_pids+=($!)
-    wait_until 10 test -S "$pipewire_dir/pipewire-0" || fail "PipeWire did not start"
-    env "${pipewire_env[@]}" wireplumber >"$work/wireplumber.log" 2>&1 &
-    daemon_pids+=($!)
-    wait_until 15 sink_is_default || fail "WirePlumber did not choose the null sink"
+    start_pipewire_daemons
     echo 'pcm.!default { type pipewire }' >"$work/asound.conf"
     game_env+=(ALSA_CONFIG_PATH="$work/asound.conf" PIPEWIRE_RUNTIME_DIR="$pipewire_dir")
 }
 
-# Everything the sink plays, as a 48 kHz mono WAV file.
-start_recording() {
-    env "${pipewire_env[@]}" pw-record --target test-sink -P '{ stream.capture.sink = true }' \
-        --rate 48000 --channels 1 --format s16 "$work/sink.wav" >"$work/pw-record.log" 2>&1 &
-    recorder_pid=$!
-    daemon_pids+=("$recorder_pid")
-    wait_until 10 test -s "$work/sink.wav" || fail "the sink is not being recorded"
+# The server and its session manager alone, as again after they have been stopped.
+pipewire_pid=""
+wireplumber_pid=""
+start_pipewire_daemons() {
+    env "${pipewire_env[@]}" pipewire -c "$e2e_dir/pipewire.conf" >>"$work/pipewire.log" 2>&1 &
+    pipewire_pid=$!
+    daemon_pids+=("$pipewire_pid")
+    wait_until 10 pipewire_answers || fail "PipeWire did not start"
+    env "${pipewire_env[@]}" wireplumber >>"$work/wireplumber.log" 2>&1 &
+    wireplumber_pid=$!
+    daemon_pids+=("$wireplumber_pid")
+    wait_until 15 sink_is_default || fail "WirePlumber did not choose the null sink"
 }
 
-stop_recording() {
-    kill -INT "$recorder_pid" 2>/dev/null || true
-    wait "$recorder_pid" 2>/dev/null || true
+pipewire_answers() { env "${pipewire_env[@]}" pw-cli info 0 >/dev/null 2>&1; }
+
+# Everything the sink plays, as a 48 kHz mono WAV file.
+# Usage: start_recording [FILE], sink.wav unless named.
+start_recording() {
+    local file=$work/${1:-sink.wav}
+    env "${pipewire_env[@]}" pw-record --target test-sink -P '{ stream.capture.sink = true }' \
+        --rate 48000 --channels 1 --format s16 "$file" >>"$work/pw-record.log" 2>&1 &
+    recorder_pid=$!
+    daemon_pids+=("$recorder_pid")
+    wait_until 10 test -s "$file" || fail "the sink is not being recorded"
 }
 
 # The application names of the playback streams the server knows, one a line.

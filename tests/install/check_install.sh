@@ -3,6 +3,8 @@
 #   tree           the program, desktop entry, metainfo file and every icon are in place
 #   desktop-entry  the installed desktop entry passes desktop-file-validate
 #   metainfo       the installed metainfo file passes appstreamcli validate
+#   launch         installed under a prefix of its own, the desktop entry names the program
+#                  there, and starts its window when launched as a menu would, as root
 set -euo pipefail
 check=$1 build_dir=$2 app_id=$3 icon_source=$4
 shift 4
@@ -15,7 +17,10 @@ fail() {
 
 root=$(mktemp -d "${TMPDIR:-/tmp}/orbavel-install.XXXXXX")
 trap 'rm -rf "$root"' EXIT
-if ! output=$(DESTDIR=$root cmake --install "$build_dir" --prefix /usr 2>&1); then
+# Into the folder as a staging area under /usr, or, to be started, with the folder as prefix.
+install=(env DESTDIR="$root" cmake --install "$build_dir" --prefix /usr)
+[ "$check" != launch ] || install=(cmake --install "$build_dir" --prefix "$root/usr")
+if ! output=$("${install[@]}" 2>&1); then
     echo "$output" >&2
     fail "cmake --install failed"
 fi
@@ -39,8 +44,9 @@ tree)
         cmp -s "$share/$icon" "$icon_source/${size}x${size}/apps/orbavel.png" ||
             fail "$icon differs from the one in res/"
     done
-    # Started through the PATH, which holds /usr/games as it holds /usr/bin.
-    grep -qx 'Exec=orbavel' "$desktop_entry" || fail "desktop entry does not start orbavel"
+    # By its full path: a user's PATH, root's for one, may lack /usr/games.
+    grep -qx 'Exec=/usr/games/orbavel' "$desktop_entry" ||
+        fail "desktop entry does not start /usr/games/orbavel: $(grep '^Exec=' "$desktop_entry")"
     grep -qx 'Icon=orbavel' "$desktop_entry" || fail "desktop entry does not name the icon"
     ;;
 desktop-entry)
@@ -50,6 +56,36 @@ desktop-entry)
 metainfo)
     require_tool appstreamcli appstream
     appstreamcli validate --no-net "$metainfo"
+    ;;
+launch)
+    [ "$(id -u)" -eq 0 ] || { echo "SKIP: the launch as root needs root"; exit 77; }
+    require_tool gio libglib2.0-bin
+    require_tool Xvfb xvfb
+    require_tool xdotool xdotool
+    program=$root/usr/games/orbavel
+    grep -qx "Exec=$program" "$desktop_entry" ||
+        fail "desktop entry does not start $program: $(grep '^Exec=' "$desktop_entry")"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$root/display" >/dev/null 2>&1 &
+    xvfb=$!
+    game=""
+    trap 'kill $game $xvfb 2>/dev/null; rm -rf "$root"' EXIT
+    for _ in $(seq 150); do [ -s "$root/display" ] && break; sleep 0.1; done
+    [ -s "$root/display" ] || fail "the X server did not start"
+    mkdir -m 700 "$root/runtime"
+    # A menu's launch: the program is found from the entry alone, whatever the PATH.
+    env -i HOME="$root" PATH=/usr/sbin:/usr/bin:/sbin:/bin DISPLAY=":$(head -n 1 "$root/display")" \
+        XDG_RUNTIME_DIR="$root/runtime" QT_QPA_PLATFORM=xcb \
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$root/runtime/no-bus" \
+        gio launch "$desktop_entry" >"$root/launch.log" 2>&1 || fail "gio launch failed: $(cat "$root/launch.log")"
+    export DISPLAY=":$(head -n 1 "$root/display")"
+    for _ in $(seq 200); do
+        window=$(xdotool search --onlyvisible --name '^Orbavel$' 2>/dev/null | head -n 1) || true
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || fail "no window titled Orbavel after the launch: $(cat "$root/launch.log")"
+    game=$(xdotool getwindowpid "$window")
+    [ "$(readlink "/proc/$game/exe")" = "$program" ] || fail "the window is not the installed program's"
     ;;
 *)
     fail "unknown check: $check"

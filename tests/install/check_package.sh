@@ -34,9 +34,11 @@ field() { dpkg-deb --field "$package" "$1"; }
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Description)" ] || fail "no Description"
 depends=$(field Depends)
-recommends="fonts-liberation, qt6-wayland, qt6-translations-l10n"
+recommends="qt6-wayland, qt6-translations-l10n"
 [ "$(field Recommends)" = "$recommends" ] || fail "Recommends is '$(field Recommends)'"
-for library in libqt6widgets6 libasound2; do
+# The captions are measured in Liberation's widths: with only another family installed
+# they could be cut, and the dependency rules that machine out.
+for library in libqt6widgets6 libasound2 fonts-liberation; do
     [[ "$depends" == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Through PulseAudio, as on desktops that run it, with a recorder at the server's default
+# latency that joins long after the game opened its device: Start pressed, each of the five
+# tones reaches the sink soon after its beep, and the launch comes on time.
+# Usage: pulseaudio_tones.sh GAME WORK_DIR UNPACKED_PULSEAUDIO
+# shellcheck source=harness.sh
+source "$(dirname "$0")/harness.sh"
+# shellcheck source=pulseaudio.sh
+source "$(dirname "$0")/pulseaudio.sh"
+begin_test "$1" "$2"
+
+start_display
+start_pulseaudio "$3"
+start_game
+# The scene itself, not a wait for a state: the game's stream has sat idle this long when a
+# recorder asking for the server's long default latency comes along.
+sleep 20
+start_pulse_recording
+label_frame "$work/label-5s.ppm"
+launch_area_frame "$work/launch-0.ppm"
+clicked=$(now_ms)
+click "${start_button[@]}"
+watch_label "$work/label-5s.ppm" 5 12 || fail "the countdown did not run to 0 s"
+launched=$(wait_for_launch "$work/launch-0.ppm" 5) || fail "no launch after the countdown"
+note "countdown through PulseAudio: trace seen $((launched - clicked)) ms after the click"
+expect_between $((launched - clicked)) 5300 5650 "time from the click to the launch, ms"
+
+# The recorder hands on what it has in fragments of its latency, seconds long: wait until
+# the file holds the launch and a little after (mono, 2 bytes a sample, behind a header).
+holds_the_launch() {
+    [ "$(stat -c %s "$work/sink.wav")" -gt $(((launched + 300 - recording_began) * 96 + 44)) ]
+}
+wait_until 15 holds_the_launch || fail "the recording stopped before the launch"
+stop_recording
+mapfile -t tones < <(inspect recorded_tones "$work/sink.wav")
+[ ${#tones[@]} -eq 5 ] || fail "${#tones[@]} tones recorded, not 5: ${tones[*]}"
+# Beep n comes as the countdown's n-th second has passed, after n - 1 beeps of 100 ms; the
+# recording's first sample is taken as played when the recorder was started, which is a few
+# hundredths of a second before it joined: a tone may seem that much early.
+for ((i = 0; i < 5; i++)); do
+    read -r onset frames hertz <<<"${tones[i]}"
+    late=$((recording_began + onset - clicked - 1001 * (i + 1) - 100 * i))
+    note "tone $((i + 1)): $late ms after its beep, $frames frames, $hertz Hz"
+    expect_between "$frames" 4320 5280 "frames of tone $((i + 1)) at 48 kHz"
+    expect_between "$late" -50 150 "ms from beep $((i + 1)) to its tone"
+done

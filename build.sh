@@ -19,7 +19,7 @@ runtime_packages=(qt6-wayland qt6-translations-l10n)
 # PipeWire, a session bus with the accessibility bus; and the package's checkers.
 test_packages=(xvfb xdotool x11-utils xdg-utils sox alsa-utils desktop-file-utils appstream
     dpkg-dev file imagemagick python3 openbox weston wayland-utils pipewire pipewire-bin
-    wireplumber pipewire-alsa libasound2-plugins dbus at-spi2-core python3-pyatspi
+    wireplumber pipewire-alsa libasound2-plugins dbus at-spi2-core python3-pyatspi python3-xlib
     lintian man-db clang-format)
 
 install_missing() {

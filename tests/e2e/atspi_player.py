@@ -101,7 +101,11 @@ def listen():
         "object:property-change:accessible-name",
         "object:property-change:accessible-description",
     )
-    pump(1)
+    # The game sends only what someone listens for, and learns of a new listener in its own
+    # time: the sky's next words (it speaks of the Moon at least every few seconds) show that
+    # it now sends to us.
+    if not pump(20, lambda: said("accessible-description")):
+        sys.exit("FAIL: the game never told the listener of a change in the sky")
 
 
 def said(kind, since=0):
@@ -228,6 +232,7 @@ def play_by_keyboard(window):
             complain(f"flight {flight}: after the launch the sky says {description(sky)!r}")
         key("Return")
         key("KP_Enter")
+        # Nothing may come of these: the tenth of a second after each key is all they get.
         if fuel(window) != 100:
             complain(f"flight {flight}: Enter during the flight spent fuel ({fuel(window)} left)")
         for _ in range(10):

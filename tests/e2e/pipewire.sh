@@ -42,13 +42,22 @@ start_recording() {
         --rate 48000 --channels 1 --format s16 "$work/sink.wav" >"$work/pw-record.log" 2>&1 &
     recorder_pid=$!
     daemon_pids+=("$recorder_pid")
-    wait_until 10 test -s "$work/sink.wav" || fail "the sink is not being recorded"
+    # The monitor gives silence on every server cycle once the recorder is linked to it.
+    wait_until 10 recorded_beyond 4096 || fail "the sink is not being recorded"
 }
 
-stop_recording() {
+# The launch comes when the last tone has left the game; once the recorder has written as
+# much again as a tone and a few server cycles, the tone has come through the sink too.
+stop_recording_after_last_tone() {
+    local size
+    size=$(stat -c %s "$work/sink.wav")
+    wait_until 10 recorded_beyond $((size + 2 * 48000 / 5)) ||
+        fail "the recorder stopped writing (see pw-record.log)"
     kill -INT "$recorder_pid" 2>/dev/null || true
     wait "$recorder_pid" 2>/dev/null || true
 }
+
+recorded_beyond() { [ "$(stat -c %s "$work/sink.wav" 2>/dev/null || echo 0)" -ge "$1" ]; }
 
 # The application names of the playback streams the server knows, one a line.
 playback_stream_names() {

@@ -98,6 +98,16 @@ stop() {
     wait "${1#-}" 2>/dev/null || true
 }
 
+# Waits for one of daemon_pids to end by itself and forgets it, so that the end of the test
+# cannot stop another process that has since been given its number; returns its status.
+wait_daemon() {
+    local status=0 pid kept=()
+    wait "$1" || status=$?
+    for pid in "${daemon_pids[@]}"; do [ "$pid" = "$1" ] || kept+=("$pid"); done
+    daemon_pids=("${kept[@]}")
+    return "$status"
+}
+
 # For steps the rest of the test cannot do without.
 fail() {
     echo "FAIL: $*" >&2
@@ -311,7 +321,7 @@ watch_command() {
         "$previous" "$wanted" "$timeout" "$work/$name")
 }
 
-# How many changes a watch has seen so far.
+# Whether the watch of that name has seen at least that many changes so far.
 changes_seen() { [ "$(wc -l 2>/dev/null <"$work/$1-changes" || echo 0)" -ge "$2" ]; }
 
 # The moment of the Nth change a watch saw, as "not_before not_after".
@@ -332,7 +342,7 @@ watch_for_launch() {
     launch_watcher=$watcher
 }
 launch_seen() {
-    wait "$launch_watcher" || return 1
+    wait_daemon "$launch_watcher" || return 1
     launched=$(change_moment launch 1)
 }
 

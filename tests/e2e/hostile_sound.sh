@@ -66,7 +66,7 @@ for ((i = 1; i < 5; i++)); do
     wait_until 30 changes_seen label "$i" || fail "the countdown stopped before step $i"
     expect "the Moon stood still around beep $i" wait_until 10 moon_moved "$i"
 done
-wait "$label_watcher" || fail "the countdown stopped before step 5"
+wait_daemon "$label_watcher" || fail "the countdown stopped before step 5"
 launch_seen || fail "no launch after the countdown"
 expect_launch_on_time "$clicked" "$launched"
 expect "the Moon stood still after the launch" wait_until 10 moon_moved after

@@ -54,7 +54,7 @@ stop_recording_after_last_tone() {
     wait_until 10 recorded_beyond $((size + 2 * 48000 / 5)) ||
         fail "the recorder stopped writing (see pw-record.log)"
     kill -INT "$recorder_pid" 2>/dev/null || true
-    wait "$recorder_pid" 2>/dev/null || true
+    wait_daemon "$recorder_pid" 2>/dev/null || true
 }
 
 recorded_beyond() { [ "$(stat -c %s "$work/sink.wav" 2>/dev/null || echo 0)" -ge "$1" ]; }

@@ -254,7 +254,8 @@ start_game() {
     "${game_command[@]}" >"$work/game.out" 2>"$work/game.err" &
     game_pid=$!
     wait_until 20 find_window || fail "no visible window titled Orbavel"
-    wait_until 10 sky_painted || fail "the sky was never painted navy"
+    wait_until 10 sky_painted || fail "the sky was never painted navy (see painted.png; the" \
+        "window: $(xwininfo -id "$window" | grep -E 'Absolute|Width|Height' | tr -s ' \n' ' ')"
 }
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }

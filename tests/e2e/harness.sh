@@ -249,11 +249,16 @@ make_game_command() {
         "${game_env[@]}" "$game")
 }
 
-start_game() {
+# Starts the game and waits for its window to be shown; start_game also waits for the sky.
+open_game_window() {
     make_game_command
     "${game_command[@]}" >"$work/game.out" 2>"$work/game.err" &
     game_pid=$!
     wait_until 20 find_window || fail "no visible window titled Orbavel"
+}
+
+start_game() {
+    open_game_window
     wait_until 10 sky_painted || fail "the sky was never painted navy (see painted.png; the" \
         "window: $(xwininfo -id "$window" | grep -E 'Absolute|Width|Height' | tr -s ' \n' ' ')"
 }

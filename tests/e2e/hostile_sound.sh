@@ -46,6 +46,7 @@ esac
 start_display
 start_window_manager
 start_game
+wait_until_placed
 [ "$kind" != endless-pipe ] || {
     wait_until 10 test -s "$work/endless.pid" || fail "the pipe command was never started"
     daemon_pids+=("$(cat "$work/endless.pid")")

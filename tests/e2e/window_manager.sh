@@ -27,6 +27,43 @@ frame_extents() {
     xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ,
 }
 
+# Where the window manager has put the game's frame: sets x and y (the client's corner), left,
+# right, top and bottom (the frame's extents), frame_left, frame_top, frame_width and
+# frame_height, and screen_width and screen_height. Fails while the window has no frame.
+measure_frame() {
+    local extents info
+    extents=$(frame_extents)
+    [ -n "$extents" ] || return 1
+    read -r left right top bottom <<<"$extents"
+    read -r screen_width screen_height <<<"$(xdotool getdisplaygeometry)"
+    info=$(xwininfo -id "$window")
+    x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+    y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+    frame_left=$((x - left))
+    frame_top=$((y - top))
+    frame_width=$(($(awk '/Width:/ {print $2}' <<<"$info") + left + right))
+    frame_height=$(($(awk '/Height:/ {print $2}' <<<"$info") + top + bottom))
+}
+
+# Twice the frame's centre is the screen's size, give or take the odd pixel of a halving.
+frame_centred() {
+    measure_frame || return 1
+    local across=$((2 * frame_left + frame_width - screen_width))
+    local down=$((2 * frame_top + frame_height - screen_height))
+    [ "$across" -ge -1 ] && [ "$across" -le 1 ] && [ "$down" -ge -1 ] && [ "$down" -le 1 ]
+}
+
+frame_at_top_left() { measure_frame && [ "$frame_left" -eq 0 ] && [ "$frame_top" -eq 0 ]; }
+
+# The game places its window again once its frame is known, and a click aimed before that
+# may land beside the control: tests that play wait for the frame to be centred. Whether it
+# always gets there is the placement test's to judge; here it is only noted.
+wait_until_placed() {
+    wait_until 10 measure_frame || fail "the window manager never framed the window"
+    wait_until 10 frame_centred ||
+        note "the frame is not centred (${frame_width}x$frame_height at $frame_left,$frame_top)"
+}
+
 game_ended() { ! game_running; }
 
 # Closes the window with the window manager's Alt+F4 and waits for the game to end; sets

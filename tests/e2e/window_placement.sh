@@ -13,53 +13,26 @@ source "$e2e_dir/window_manager.sh"
 source "$e2e_dir/sanitizer.sh"
 begin_test "$1" "$2"
 screen=$3
-screen_width=${screen%x*}
-screen_height=${screen#*x}
 
 starts=8
-
-# Where the window manager has put the frame: sets x, y (the client's corner), left and top
-# (the frame's extents), and the frame's corner and size.
-measure() {
-    local extents info
-    extents=$(frame_extents)
-    [ -n "$extents" ] || return 1
-    read -r left right top bottom <<<"$extents"
-    info=$(xwininfo -id "$window")
-    x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
-    y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
-    frame_left=$((x - left))
-    frame_top=$((y - top))
-    frame_width=$(($(awk '/Width:/ {print $2}' <<<"$info") + left + right))
-    frame_height=$(($(awk '/Height:/ {print $2}' <<<"$info") + top + bottom))
-}
-
-# Twice the frame's centre is the screen's size, give or take the odd pixel of a halving.
-centred() {
-    measure && [ $((2 * frame_left + frame_width - screen_width)) -ge -1 ] &&
-        [ $((2 * frame_left + frame_width - screen_width)) -le 1 ] &&
-        [ $((2 * frame_top + frame_height - screen_height)) -ge -1 ] &&
-        [ $((2 * frame_top + frame_height - screen_height)) -le 1 ]
-}
-
-at_top_left() { measure && [ "$frame_left" -eq 0 ] && [ "$frame_top" -eq 0 ]; }
 
 no_window() { [ -z "$(xdotool search --name '^Orbavel$' 2>/dev/null)" ]; }
 
 start_display "${screen}x24"
 start_window_manager
+# The window only has to be shown: a window misplaced off the screen cannot have its sky read.
 for ((start = 1; start <= starts; start++)); do
-    start_game
-    wait_until 10 measure || fail "the window manager never framed the window"
+    open_game_window
+    wait_until 10 measure_frame || fail "the window manager never framed the window"
     fits=no
     [ "$frame_width" -le "$screen_width" ] && [ "$frame_height" -le "$screen_height" ] && fits=yes
     # The game may place its window once more when the frame becomes known: the frame is
     # measured until it is where it belongs, or the game has had ample time to put it there.
     if [ "$fits" = yes ]; then
-        wait_until 10 centred || complain "start $start: the frame is not centred on $screen" \
+        wait_until 10 frame_centred || complain "start $start: the frame is not centred on $screen" \
             "(${frame_width}x$frame_height at $frame_left,$frame_top)"
     else
-        wait_until 10 at_top_left || complain "start $start: the frame is not at the top left" \
+        wait_until 10 frame_at_top_left || complain "start $start: the frame is not at the top left" \
             "of the $screen screen (${frame_width}x$frame_height at $frame_left,$frame_top)"
     fi
     note "start $start: frame at $frame_left,$frame_top, ${frame_width}x$frame_height, on $screen"

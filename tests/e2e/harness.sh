@@ -43,11 +43,6 @@ together_ms=250
 # A beep lasts 100 ms, 4,800 frames at 48 kHz; a tenth either way is the same beep to the ear,
 # and the soft ends of a tone stay under the loudness a test counts.
 tone_frames=(4320 5280)
-# A recorder on a busy machine may miss whole server cycles of what the sink played (a second
-# recorder beside it gets the tone whole): a tone recorded through a sound server may lack up
-# to this many of them.
-server_cycle_frames=512
-recorder_missed_cycles=2
 
 game=""
 work=""

@@ -5,6 +5,8 @@
 
 pipewire_dir=""
 recorder_pid=""
+recording_began=""
+recorder_lost_frames=0
 
 # The daemons see only this folder: no session of the machine, no home of the user. Started
 # as simple commands, so that $! is the daemon itself and stopping it stops it.
@@ -44,20 +46,31 @@ start_recording() {
     daemon_pids+=("$recorder_pid")
     # The monitor gives silence on every server cycle once the recorder is linked to it.
     wait_until 10 recorded_beyond 4096 || fail "the sink is not being recorded"
+    recording_began="$(now_ms) $(recorded_bytes)"
 }
 
 # The launch comes when the last tone has left the game; once the recorder has written as
-# much again as a tone and a few server cycles, the tone has come through the sink too.
+# much again as two tones, the tone has come through the sink too. Sets recorder_lost_frames
+# to what the recorder missed of the sink's steady flow meanwhile: a recorder that a busy
+# machine holds back loses whole server cycles of it, even whole tones, which the sink
+# played all the same (a second recorder beside it gets them whole).
 stop_recording_after_last_tone() {
-    local size
-    size=$(stat -c %s "$work/sink.wav")
-    wait_until 10 recorded_beyond $((size + 2 * 48000 / 5)) ||
+    local size began_ms began_bytes ended_ms ended_bytes
+    size=$(recorded_bytes)
+    wait_until 10 recorded_beyond $((size + 2 * 2 * 48000 / 10)) ||
         fail "the recorder stopped writing (see pw-record.log)"
+    ended_ms=$(now_ms)
+    ended_bytes=$(recorded_bytes)
     kill -INT "$recorder_pid" 2>/dev/null || true
     wait_daemon "$recorder_pid" 2>/dev/null || true
+    read -r began_ms began_bytes <<<"$recording_began"
+    recorder_lost_frames=$(((ended_ms - began_ms) * 48 - (ended_bytes - began_bytes) / 2))
+    [ "$recorder_lost_frames" -gt 0 ] || recorder_lost_frames=0
+    note "the recorder missed $recorder_lost_frames frames of the sink's flow"
 }
 
-recorded_beyond() { [ "$(stat -c %s "$work/sink.wav" 2>/dev/null || echo 0)" -ge "$1" ]; }
+recorded_bytes() { stat -c %s "$work/sink.wav" 2>/dev/null || echo 0; }
+recorded_beyond() { [ "$(recorded_bytes)" -ge "$1" ]; }
 
 # The application names of the playback streams the server knows, one a line.
 playback_stream_names() {

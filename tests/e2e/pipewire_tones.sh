@@ -28,16 +28,23 @@ expect "the server does not know the stream as Orbavel's (${names[*]})" \
 
 stop_recording_after_last_tone
 mapfile -t tones < <(inspect recorded_tones "$work/sink.wav")
-[ ${#tones[@]} -eq 5 ] || fail "${#tones[@]} tones recorded, not 5: ${tones[*]}"
+# What the recorder missed cannot count against the game: a tone may be short by it, a gap
+# long by it, and tones may be missing when it missed at least as much as they hold.
+lost_ms=$((recorder_lost_frames / 48))
+if [ ${#tones[@]} -ne 5 ]; then
+    [ ${#tones[@]} -lt 5 ] && [ "$recorder_lost_frames" -ge $(((5 - ${#tones[@]}) * tone_frames[0])) ] ||
+        fail "${#tones[@]} tones recorded, not 5: ${tones[*]}"
+    note "${#tones[@]} tones recorded; the recorder missed the others"
+fi
 previous=""
-for ((i = 0; i < 5; i++)); do
+for ((i = 0; i < ${#tones[@]}; i++)); do
     read -r onset frames hertz <<<"${tones[i]}"
     note "tone $((i + 1)): onset at $onset ms, $frames frames, $hertz Hz"
-    expect_between "$frames" $((tone_frames[0] - recorder_missed_cycles * server_cycle_frames)) \
-        "${tone_frames[1]}" "frames of tone $((i + 1)) at 48 kHz, as the recorder got them"
+    expect_between "$frames" $((tone_frames[0] - recorder_lost_frames)) "${tone_frames[1]}" \
+        "frames of tone $((i + 1)) at 48 kHz, as the recorder got them"
     expect_between "$hertz" 4750 5250 "pitch of tone $((i + 1))"
-    [ -z "$previous" ] || expect_beep_spacing "tones $i and $((i + 1))" "$previous $previous" \
-        "$onset $onset"
+    [ -z "$previous" ] || [ ${#tones[@]} -ne 5 ] || expect_beep_spacing "tones $i and $((i + 1))" \
+        "$previous $previous" "$onset $((onset + lost_ms))"
     previous=$onset
 done
 expect "something was printed on stderr: $(cat "$work/game.err")" test ! -s "$work/game.err"

@@ -9,16 +9,26 @@ start_window_manager() {
         openbox --sm-disable >"$work/openbox.log" 2>&1 &
     daemon_pids+=($!)
     # Openbox names itself on the root window before it frames windows; a window mapped in
-    # between stays unmapped. A throwaway window that gets framed shows it is ready.
-    xev -name wm-probe >/dev/null 2>&1 &
-    local probe_pid=$!
-    wait_until 15 probe_framed || fail "the window manager did not start (see openbox.log)"
+    # between stays unmapped. A throwaway window that gets framed shows it is ready, so one
+    # is mapped afresh on each try until one is.
+    wait_until 30 fresh_probe_framed || fail "the window manager did not start (see openbox.log)"
     stop "$probe_pid"
+    probe_pid=""
 }
 
+probe_pid=""
+
+fresh_probe_framed() {
+    stop "$probe_pid"
+    stdbuf -oL xev -name wm-probe >"$work/wm-probe.log" 2>&1 &
+    probe_pid=$!
+    wait_until 3 probe_framed
+}
+
+# xev names its window first thing.
 probe_framed() {
     local probe
-    probe=$(xdotool search --name '^wm-probe$' 2>/dev/null | head -n 1) || return 1
+    probe=$(sed -n 's/^Outer window is \(0x[0-9a-f]*\),.*/\1/p' "$work/wm-probe.log")
     [ -n "$probe" ] && xprop -id "$probe" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '
 }
 

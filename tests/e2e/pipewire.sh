@@ -51,9 +51,10 @@ start_recording() {
 
 # The launch comes when the last tone has left the game; once the recorder has written as
 # much again as two tones, the tone has come through the sink too. Sets recorder_lost_frames
-# to what the recorder missed of the sink's steady flow meanwhile: a recorder that a busy
-# machine holds back loses whole server cycles of it, even whole tones, which the sink
-# played all the same (a second recorder beside it gets them whole).
+# to the most the recorder can have missed of the sink's steady flow meanwhile: a recorder
+# that a busy machine holds back loses parts of server cycles, even whole tones, which the
+# sink played all the same (a second recorder beside it gets them whole). Its file grows a
+# cycle at a time, so what it missed is known to within one.
 stop_recording_after_last_tone() {
     local size began_ms began_bytes ended_ms ended_bytes
     size=$(recorded_bytes)
@@ -66,7 +67,8 @@ stop_recording_after_last_tone() {
     read -r began_ms began_bytes <<<"$recording_began"
     recorder_lost_frames=$(((ended_ms - began_ms) * 48 - (ended_bytes - began_bytes) / 2))
     [ "$recorder_lost_frames" -gt 0 ] || recorder_lost_frames=0
-    note "the recorder missed $recorder_lost_frames frames of the sink's flow"
+    recorder_lost_frames=$((recorder_lost_frames + server_cycle_frames))
+    note "the recorder can have missed up to $recorder_lost_frames frames of the sink's flow"
 }
 
 recorded_bytes() { stat -c %s "$work/sink.wav" 2>/dev/null || echo 0; }

@@ -28,8 +28,8 @@ expect "the server does not know the stream as Orbavel's (${names[*]})" \
 
 stop_recording_after_last_tone
 mapfile -t tones < <(inspect recorded_tones "$work/sink.wav")
-# What the recorder missed cannot count against the game: a tone may be short by it, a gap
-# long by it, and tones may be missing when it missed at least as much as they hold.
+# What the recorder can have missed cannot count against the game: a tone may be short by
+# it, a gap long by it, and tones may be missing when it can have missed as much as they hold.
 lost_ms=$((recorder_lost_frames / 48))
 if [ ${#tones[@]} -ne 5 ]; then
     [ ${#tones[@]} -lt 5 ] && [ "$recorder_lost_frames" -ge $(((5 - ${#tones[@]}) * tone_frames[0])) ] ||

@@ -26,14 +26,37 @@ const char* gProgramName = "";
 // for the fatal message that follows, which does not say why.
 QByteArray gMissingPlugin;
 
+// What Qt's platform plugins said about the displays they could not open ("could not connect
+// to display :31"), also held for the fatal message.
+QByteArray gDisplayReasons;
+
+// The displays the environment names, as "DISPLAY=:31, WAYLAND_DISPLAY=wayland-0"; empty
+// when it names none.
+QByteArray namedDisplays() {
+    QByteArray named;
+    for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+        if (qEnvironmentVariableIsEmpty(variable)) continue;
+        if (!named.isEmpty()) named += ", ";
+        named += variable + QByteArray("=") + qgetenv(variable);
+    }
+    return named;
+}
+
 [[noreturn]] void exitForNoPlatform() {
-    if (gMissingPlugin.isEmpty()) {
+    const QByteArray displays = namedDisplays();
+    if (!gMissingPlugin.isEmpty()) {
+        std::fprintf(stderr, "%s: Qt's platform plugin \"%s\" is not installed\n", gProgramName,
+                     gMissingPlugin.constData());
+    } else if (displays.isEmpty()) {
         std::fprintf(stderr,
                      "%s: cannot open the display; set DISPLAY or run under a desktop session\n",
                      gProgramName);
+    } else if (gDisplayReasons.isEmpty()) {
+        std::fprintf(stderr, "%s: cannot open the display (%s)\n", gProgramName,
+                     displays.constData());
     } else {
-        std::fprintf(stderr, "%s: Qt's platform plugin \"%s\" is not installed\n", gProgramName,
-                     gMissingPlugin.constData());
+        std::fprintf(stderr, "%s: cannot open the display (%s): %s\n", gProgramName,
+                     displays.constData(), gDisplayReasons.constData());
     }
     std::_Exit(1);
 }
@@ -47,6 +70,10 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
     const QRegularExpressionMatch match = notFound.match(message);
     if (match.hasMatch() && gMissingPlugin.isEmpty()) {
         gMissingPlugin = match.captured(1).toUtf8();
+    } else if (type != QtFatalMsg &&
+               message.contains(QStringLiteral("display"), Qt::CaseInsensitive)) {
+        if (!gDisplayReasons.isEmpty()) gDisplayReasons += "; ";
+        gDisplayReasons += message.trimmed().toUtf8();
     }
     if (type == QtFatalMsg) exitForNoPlatform();
 }

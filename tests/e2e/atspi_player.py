@@ -88,11 +88,15 @@ def description(node):
     return node.description or ""
 
 
-def listen():
+def listen(window):
     # What a reader says is what the object shows when the change arrives.
     def on_event(event):
         source = event.source
         if source is None:
+            return
+        if event.type.endswith("focused"):
+            if event.detail1:
+                heard.append((event.type, source.name or ""))
             return
         text = source.description if event.type.endswith("description") else source.name
         heard.append((event.type, text or ""))
@@ -101,8 +105,28 @@ def listen():
         on_event,
         "object:property-change:accessible-name",
         "object:property-change:accessible-description",
+        "object:state-changed:focused",
     )
-    pump(1)
+    # The focus moves only in the window that has the keyboard.
+    game = subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", "^Orbavel$"],
+        check=True, capture_output=True, text=True,
+    ).stdout.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", game], check=True, timeout=5)
+    # The game sends only what someone listens for, and learns of a new listener in its own
+    # time; at rest its words may not change for a long while. A focus it is seen to move
+    # shows that it now sends to us: the focus goes back and forth until it is, and ends on
+    # Start, where Enter goes anyway.
+    targets = [must(window, "Effacer orbites", "push button"), must(window, "Start", "push button")]
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline:
+        for target in targets:
+            since = len(heard)
+            target.queryComponent().grabFocus()
+            told = pump(1, lambda: ("object:state-changed:focused", target.name) in heard[since:])
+        if told:
+            return
+    sys.exit("FAIL: the game never told the listener of a change of focus")
 
 
 def said(kind, since=0):
@@ -178,7 +202,7 @@ def wait_for_crash(sky, seconds):
 
 def play_by_actions(window):
     sky, start = must(window, "Ciel"), must(window, "Start", "push button")
-    listen()
+    listen(window)
     if not pump(3, lambda: "attend son lancement" in description(sky)):
         complain(f"before the launch the sky says {description(sky)!r}")
     press(start)
@@ -213,12 +237,7 @@ def key(name):
 
 def play_by_keyboard(window):
     sky = must(window, "Ciel")
-    game = subprocess.run(
-        ["xdotool", "search", "--onlyvisible", "--name", "^Orbavel$"],
-        check=True, capture_output=True, text=True,
-    ).stdout.split()[0]
-    subprocess.run(["xdotool", "windowfocus", "--sync", game], check=True, timeout=5)
-    listen()
+    listen(window)
     for flight in (1, 2):
         since = len(heard)
         key("Return")
@@ -229,6 +248,7 @@ def play_by_keyboard(window):
             complain(f"flight {flight}: after the launch the sky says {description(sky)!r}")
         key("Return")
         key("KP_Enter")
+        # Nothing may come of these: the tenth of a second after each key is all they get.
         if fuel(window) != 100:
             complain(f"flight {flight}: Enter during the flight spent fuel ({fuel(window)} left)")
         for _ in range(10):

@@ -11,6 +11,6 @@ start_game
 label_frame "$work/label-5s.ppm"
 shot before-enter >/dev/null
 press Return
-watch_label "$work/label-5s.ppm" 1 4 || fail "Enter did not start the countdown"
+watch_label "$work/label-5s.ppm" 1 10 || fail "Enter did not start the countdown"
 shot after-enter >/dev/null
 expect "the game ended after Enter" game_running

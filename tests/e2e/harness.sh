@@ -24,6 +24,29 @@ white=255,255,255
 yellow=255,255,0
 red=255,0,0
 
+# Timing as a player notices it, each figure with its one rule, for every test that judges it.
+# The countdown: five times a second's wait and a 100 ms beep, the launch right after the
+# fifth beep.
+beep_spacing_ms=1100
+launch_after_click_ms=5500
+# A beep a fifth of a second off the beat is one a player hears as off; the game's own beeps
+# keep within 50 ms of it on a busy machine.
+beep_spacing_tolerance_ms=200
+# The launch cannot come sooner than the countdown allows (the click's own way to the game is
+# within this); a countdown held up by its beeps, a fifth of a second each, is over a second
+# late, which a player feels as a slow countdown.
+launch_early_ms=300
+launch_late_ms=600
+# A beep and the change of the countdown label that goes with it are one moment to a player
+# when they are within a quarter of a second (the label is drawn when the beep has ended).
+together_ms=250
+# A beep lasts 100 ms, 4,800 frames at 48 kHz; a tenth either way is the same beep to the ear,
+# and the soft ends of a tone stay under the loudness a test counts.
+tone_frames=(4320 5280)
+# A sound server moves sound a cycle at a time: 1,024 frames, 21 ms at 48 kHz, in the tests'
+# own servers.
+server_cycle_frames=1024
+
 game=""
 work=""
 game_env=()
@@ -31,6 +54,10 @@ game_command=()
 game_pid=""
 xvfb_pid=""
 window=""
+watcher=""
+watcher_command=()
+launch_watcher=""
+launched=""
 daemon_pids=()  # what a test starts besides the game and the X server (a pid, or -pgid),
 # stopped at its end
 recorder_pid=""  # the one of them that records the sound server's sink
@@ -74,6 +101,16 @@ stop() {
     wait "${1#-}" 2>/dev/null || true
 }
 
+# Waits for one of daemon_pids to end by itself and forgets it, so that the end of the test
+# cannot stop another process that has since been given its number; returns its status.
+wait_daemon() {
+    local status=0 pid kept=()
+    wait "$1" || status=$?
+    for pid in "${daemon_pids[@]}"; do [ "$pid" = "$1" ] || kept+=("$pid"); done
+    daemon_pids=("${kept[@]}")
+    return "$status"
+}
+
 # For steps the rest of the test cannot do without.
 fail() {
     echo "FAIL: $*" >&2
@@ -114,19 +151,52 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # A recorder started in the background ends on ^C, writing out what it holds.
 stop_recording() {
     kill -INT "$recorder_pid" 2>/dev/null || true
-    wait "$recorder_pid" 2>/dev/null || true
+    wait_daemon "$recorder_pid" 2>/dev/null || true
 }
 
-# Runs the command until it succeeds; gives up after the timeout in seconds.
+
+# Judges the time between two moments, each given as "not_before not_after" in ms: when it
+# may at the earliest and at the latest have happened, as its witness saw it (a screenshot
+# brackets what it shows between the capture before it and its own end; a busy machine widens
+# that, never moves it). Only a time that was surely too short or surely too long fails.
+# Usage: expect_timed WHAT EARLIER LATER NOMINAL_MS EARLY_MS LATE_MS
+expect_timed() {
+    local what=$1 nominal=$4 early=$5 late=$6 a0 a1 b0 b1
+    read -r a0 a1 <<<"$2"
+    read -r b0 b1 <<<"$3"
+    local shortest=$((b0 - a1)) longest=$((b1 - a0))
+    note "$what: $shortest to $longest ms (wanted $((nominal - early)) to $((nominal + late)))"
+    if [ "$longest" -lt $((nominal - early)) ]; then
+        complain "$what: at most $longest ms, wanted at least $((nominal - early))"
+    elif [ "$shortest" -gt $((nominal + late)) ]; then
+        complain "$what: at least $shortest ms, wanted at most $((nominal + late))"
+    fi
+}
+
+# The two moments of a countdown judged alike by every test: the launch after the click, and
+# one beep (or its label change) after the one before.
+expect_launch_on_time() {
+    expect_timed "time from the click to the launch" "$1" "$2" "$launch_after_click_ms" \
+        "$launch_early_ms" "$launch_late_ms"
+}
+expect_beep_spacing() {
+    expect_timed "$1" "$2" "$3" "$beep_spacing_ms" "$beep_spacing_tolerance_ms" \
+        "$beep_spacing_tolerance_ms"
+}
+
+# Runs the command until it succeeds; gives up once a try that began after the timeout (in
+# seconds) has failed, so a machine too slow to try often still gets a last look.
 wait_until() {
-    local timeout=$1
+    local timeout=$1 began
     shift
     local deadline=$(($(now_ms) + timeout * 1000))
-    until "$@"; do
-        [ "$(now_ms)" -lt "$deadline" ] || return 1
+    while began=$(now_ms) && ! "$@"; do
+        [ "$began" -lt "$deadline" ] || return 1
         sleep 0.1
     done
 }
+
+display_answers() { xdpyinfo >/dev/null 2>&1; }
 
 # Each test gets its own display number, picked by the server, so tests can run side by side.
 # The server must not reset when its last client leaves: the test's own polling tools come and
@@ -140,6 +210,7 @@ start_display() {
     wait_until 15 test -s "$number_file" || fail "the X server did not start (see xvfb.log)"
     DISPLAY=:$(head -n 1 "$number_file")
     export DISPLAY
+    wait_until 15 display_answers || fail "the X server does not answer on $DISPLAY (see xvfb.log)"
 }
 
 # The tones the game plays arrive one file each, named after the time they started.
@@ -195,15 +266,29 @@ make_game_command() {
         "${game_env[@]}" "$game")
 }
 
-start_game() {
+# Starts the game and waits for its window to be shown; start_game also waits for the sky.
+open_game_window() {
     make_game_command
     "${game_command[@]}" >"$work/game.out" 2>"$work/game.err" &
     game_pid=$!
     wait_until 20 find_window || fail "no visible window titled Orbavel"
-    wait_until 10 sky_painted || fail "the sky was never painted navy"
+}
+
+start_game() {
+    open_game_window
+    wait_until 10 sky_painted || fail "the sky was never painted navy (see painted.png; the" \
+        "window: $(xwininfo -id "$window" | grep -E 'Absolute|Width|Height' | tr -s ' \n' ' ')"
 }
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+# Clicks and sets clicked to the moment of the click as "not_before not_after".
+timed_click() {
+    local before
+    before=$(now_ms)
+    click "$@"
+    clicked="$before $(now_ms)"
+}
 
 focus_game() {
     timeout 5 xdotool windowfocus --sync "$window" || fail "the game window does not take focus"
@@ -223,31 +308,47 @@ shot() {
 
 inspect() { python3 "$e2e_dir/inspect.py" "$@"; }
 
-# Part of the window, "x y w h", as a raw picture that compares byte for byte.
+# Debian's own interpreter, which has the X library whatever python comes first on PATH.
+system_python=/usr/bin/python3
+
+# Part of the window, "x y w h", as a raw picture that compares byte for byte; FILE.began
+# holds when the capture began, so a later change is known to have come after it.
 frame() {
-    import -window "$window" -crop "$3x$4+$1+$2" +repage -depth 8 "$5"
+    "$system_python" "$e2e_dir/watch_region.py" frame "$window" "$@"
 }
 
 # Watches one part of the window, "x y w h", from the frame given until it has changed the
-# wanted number of times, or fails after the timeout in seconds. Each change goes into
-# NAME-changes as "time_ms frame", the time being when the capture that showed it began.
+# wanted number of times, or fails once a capture begun after the timeout (in seconds) shows
+# no further change. Each change goes into NAME-changes as "began frame not_before
+# not_after": when the capture that showed it began, its picture (NAME-N.ppm), and the
+# moments between which the change came.
 watch() {
-    local name=$1 previous=$2 wanted=$3 timeout=$4 seen=0 began frame
-    shift 4
-    local deadline=$(($(now_ms) + timeout * 1000))
-    : >"$work/$name-changes"
-    while [ "$seen" -lt "$wanted" ]; do
-        began=$(now_ms)
-        [ "$began" -lt "$deadline" ] || return 1
-        frame=$work/$name-$((seen + 1)).ppm
-        frame "$@" "$frame"
-        if ! cmp -s "$frame" "$previous"; then
-            seen=$((seen + 1))
-            echo "$began $frame" >>"$work/$name-changes"
-            previous=$frame
-        fi
-    done
+    watch_command "$@"
+    "${watcher_command[@]}" >"$work/$1-changes"
 }
+
+# Like watch, in the background, so that it has looked before what it waits for can come:
+# started before the click, it sees every step after it. Sets watcher to its process, which
+# the end of the test stops if it still runs.
+watch_in_background() {
+    watch_command "$@"
+    "${watcher_command[@]}" >"$work/$1-changes" &
+    watcher=$!
+    daemon_pids+=("$watcher")
+}
+
+watch_command() {
+    local name=$1 previous=$2 wanted=$3 timeout=$4
+    shift 4
+    watcher_command=("$system_python" "$e2e_dir/watch_region.py" watch "$window" "$@"
+        "$previous" "$wanted" "$timeout" "$work/$name")
+}
+
+# Whether the watch of that name has seen at least that many changes so far.
+changes_seen() { [ "$(wc -l 2>/dev/null <"$work/$1-changes" || echo 0)" -ge "$2" ]; }
+
+# The moment of the Nth change a watch saw, as "not_before not_after".
+change_moment() { sed -n "$2p" "$work/$1-changes" | cut -d ' ' -f 3,4; }
 
 label_frame() { frame "${label_rect[@]}" "$1"; }
 
@@ -255,10 +356,17 @@ watch_label() { watch label "$1" "$2" "$3" "${label_rect[@]}"; }
 
 launch_area_frame() { frame "${launch_area[@]}" "$1"; }
 
-# The time of the first trace pixels, from a frame of the launch area taken before them.
-wait_for_launch() {
-    watch launch "$1" 1 "$2" "${launch_area[@]}" || return 1
-    cut -d ' ' -f 1 "$work/launch-changes"
+# Watches the launch area in the background from a frame of it taken before the click;
+# launch_seen then waits for the first trace pixels and sets launched to their moment,
+# "not_before not_after".
+# Usage: watch_for_launch FRAME TIMEOUT_S
+watch_for_launch() {
+    watch_in_background launch "$1" 1 "$2" "${launch_area[@]}"
+    launch_watcher=$watcher
+}
+launch_seen() {
+    wait_daemon "$launch_watcher" || return 1
+    launched=$(change_moment launch 1)
 }
 
 sky_count() { inspect count "$1" "$2" "${sky_rect[@]}"; }

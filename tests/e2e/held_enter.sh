@@ -14,7 +14,7 @@ use_recorded_sound
 start_game
 focus_game
 xdotool keydown Return
-sleep "$hold_seconds"
+sleep "$hold_seconds"  # the hold itself: nothing beyond one countdown may come of it
 xdotool keyup Return
 expect_answering
 tones=$(inspect tones "$work/tones" | wc -l)

@@ -46,6 +46,7 @@ esac
 start_display
 start_window_manager
 start_game
+wait_until_placed
 [ "$kind" != endless-pipe ] || {
     wait_until 10 test -s "$work/endless.pid" || fail "the pipe command was never started"
     daemon_pids+=("$(cat "$work/endless.pid")")
@@ -54,27 +55,22 @@ start_game
 label_frame "$work/label-5s.ppm"
 launch_area_frame "$work/launch-0.ppm"
 read -r -a moon_before <<<"$(moon_box "$(shot moon-0)")"
-clicked=$(now_ms)
-click "${start_button[@]}"
-previous_label=$work/label-5s.ppm
-for ((i = 1; i <= 5; i++)); do
-    watch "step$i" "$previous_label" 1 4 "${label_rect[@]}" ||
-        fail "the countdown stopped before step $i"
-    previous_label=$(cut -d ' ' -f 2 "$work/step$i-changes")
-    [ "$i" -lt 5 ] || break  # the launch comes 100 ms later, and is timed below
-    read -r -a moon_now <<<"$(moon_box "$(shot "moon-$i")")"
-    expect "the Moon stood still around beep $i" test "${moon_now[*]}" != "${moon_before[*]}"
-    moon_before=("${moon_now[@]}")
+moon_moved() {
+    read -r -a moon_now <<<"$(moon_box "$(shot "moon-$1")")"
+    [ "${moon_now[*]}" != "${moon_before[*]}" ] && moon_before=("${moon_now[@]}")
+}
+watch_in_background label "$work/label-5s.ppm" 5 30 "${label_rect[@]}"
+label_watcher=$watcher
+watch_for_launch "$work/launch-0.ppm" 30
+timed_click "${start_button[@]}"
+for ((i = 1; i < 5; i++)); do
+    wait_until 30 changes_seen label "$i" || fail "the countdown stopped before step $i"
+    expect "the Moon stood still around beep $i" wait_until 10 moon_moved "$i"
 done
-launched=$(wait_for_launch "$work/launch-0.ppm" 5) || fail "no launch after the countdown"
-launched=$((launched - clicked))
-note "$kind: trace seen $launched ms after the click"
-# Read from screenshots, which a busy machine slows; a device that held each beep even a
-# fifth of a second would still push the launch past this.
-expect_between "$launched" 5300 6200 "time from the click to the launch, ms"
-sleep 0.5
-read -r -a moon_now <<<"$(moon_box "$(shot moon-after)")"
-expect "the Moon stood still after the launch" test "${moon_now[*]}" != "${moon_before[*]}"
+wait_daemon "$label_watcher" || fail "the countdown stopped before step 5"
+launch_seen || fail "no launch after the countdown"
+expect_launch_on_time "$clicked" "$launched"
+expect "the Moon stood still after the launch" wait_until 10 moon_moved after
 
 close_game_window
 expect "the game did not end cleanly with its window: $game_status" test "$game_status" = 0

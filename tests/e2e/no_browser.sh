@@ -13,13 +13,12 @@ start_game
 before=$(shot before-logo)
 windows_before=$(xdotool search --onlyvisible --name . 2>/dev/null | wc -l)
 click "${logo[@]}"
-sleep 2
+sleep 2  # nothing may happen: two seconds is longer than any browser or opener takes to show
 after=$(shot after-logo)
 expect "the game ended after the logo click" game_running
 expect "the panel changed after the logo click" inspect same "$before" "$after" "${panel_rect[@]}"
 expect_between "$(xdotool search --onlyvisible --name . 2>/dev/null | wc -l)" "$windows_before" \
     "$windows_before" "visible windows after the logo click"
-sleep 1
-later=$(shot later)
-[ "$(moon_box "$after")" != "$(moon_box "$later")" ] || complain "the Moon stopped after the logo click"
+moon_moved_since() { [ "$(moon_box "$(shot later)")" != "$1" ]; }
+expect "the Moon stopped after the logo click" wait_until 10 moon_moved_since "$(moon_box "$after")"
 note "no browser: stderr says: $(cat "$work/game.err")"

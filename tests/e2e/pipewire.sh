@@ -4,6 +4,9 @@
 # Everything lives in $work/pipewire and is stopped at the end of the test.
 
 pipewire_dir=""
+recording_file=""
+recording_began=""
+recorder_lost_frames=0
 
 # The daemons see only this folder: no session of the machine, no home of the user. Started
 # as simple commands, so that $! is the daemon itself and stopping it stops it.
@@ -51,13 +54,39 @@ pipewire_answers() { env "${pipewire_env[@]}" pw-cli info 0 >/dev/null 2>&1; }
 # Everything the sink plays, as a 48 kHz mono WAV file.
 # Usage: start_recording [FILE], sink.wav unless named.
 start_recording() {
-    local file=$work/${1:-sink.wav}
+    recording_file=$work/${1:-sink.wav}
     env "${pipewire_env[@]}" pw-record --target test-sink -P '{ stream.capture.sink = true }' \
-        --rate 48000 --channels 1 --format s16 "$file" >>"$work/pw-record.log" 2>&1 &
+        --rate 48000 --channels 1 --format s16 "$recording_file" >>"$work/pw-record.log" 2>&1 &
     recorder_pid=$!
     daemon_pids+=("$recorder_pid")
-    wait_until 10 test -s "$file" || fail "the sink is not being recorded"
+    # The monitor gives silence on every server cycle once the recorder is linked to it.
+    wait_until 10 recorded_beyond 4096 || fail "the sink is not being recorded"
+    recording_began="$(now_ms) $(recorded_bytes)"
 }
+
+# The launch comes when the last tone has left the game; once the recorder has written as
+# much again as two tones, the tone has come through the sink too. Sets recorder_lost_frames
+# to the most the recorder can have missed of the sink's steady flow meanwhile: a recorder
+# that a busy machine holds back loses parts of server cycles, even whole tones, which the
+# sink played all the same (a second recorder beside it gets them whole). Its file grows a
+# cycle at a time, so what it missed is known to within one.
+stop_recording_after_last_tone() {
+    local size began_ms began_bytes ended_ms ended_bytes
+    size=$(recorded_bytes)
+    wait_until 10 recorded_beyond $((size + 2 * 2 * 48000 / 10)) ||
+        fail "the recorder stopped writing (see pw-record.log)"
+    ended_ms=$(now_ms)
+    ended_bytes=$(recorded_bytes)
+    stop_recording
+    read -r began_ms began_bytes <<<"$recording_began"
+    recorder_lost_frames=$(((ended_ms - began_ms) * 48 - (ended_bytes - began_bytes) / 2))
+    [ "$recorder_lost_frames" -gt 0 ] || recorder_lost_frames=0
+    recorder_lost_frames=$((recorder_lost_frames + server_cycle_frames))
+    note "the recorder can have missed up to $recorder_lost_frames frames of the sink's flow"
+}
+
+recorded_bytes() { stat -c %s "$recording_file" 2>/dev/null || echo 0; }
+recorded_beyond() { [ "$(recorded_bytes)" -ge "$1" ]; }
 
 # The application names of the playback streams the server knows, one a line.
 playback_stream_names() {

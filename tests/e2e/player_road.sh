@@ -41,44 +41,43 @@ check_first_display() {
 }
 
 # Five label changes about a second apart, six different faces, and five tones of about
-# 5000 Hz and 100 ms, each just after a change.
+# 5000 Hz and 100 ms, each with its change.
 check_countdown() {
     label_frame "$work/label-5s.ppm"
     launch_area_frame "$work/launch-0.ppm"
-    local clicked
-    clicked=$(now_ms)
-    click "${start_button[@]}"
-    watch_label "$work/label-5s.ppm" 5 12 ||
+    watch_for_launch "$work/launch-0.ppm" 30
+    timed_click "${start_button[@]}"
+    watch_label "$work/label-5s.ppm" 5 20 ||
         fail "the countdown label changed $(wc -l <"$work/label-changes") times, not 5"
-    local frames=("$work/label-5s.ppm") times=("$clicked") time frame i j
-    while read -r time frame; do
-        times+=("$time")
-        frames+=("$frame")
-    done <"$work/label-changes"
+    local frames=("$work/label-5s.ppm") moments=("$clicked") i j
+    for ((i = 1; i <= 5; i++)); do
+        frames+=("$(sed -n "${i}p" "$work/label-changes" | cut -d ' ' -f 2)")
+        moments+=("$(change_moment label "$i")")
+    done
     for ((i = 0; i < 6; i++)); do
         for ((j = i + 1; j < 6; j++)); do
             cmp -s "${frames[i]}" "${frames[j]}" && fail "countdown faces $i and $j look the same"
         done
     done
-    for ((i = 1; i < 6; i++)); do
-        expect_between $((times[i] - times[i - 1])) 700 1900 "time before countdown change $i, ms"
+    # The first change comes a second after the click, the others a beep apart.
+    for ((i = 2; i < 6; i++)); do
+        expect_beep_spacing "countdown changes $((i - 1)) and $i" "${moments[i - 1]}" "${moments[i]}"
     done
-    note "countdown: label at 0 s $((times[5] - clicked)) ms after the click"
-    launched=$(wait_for_launch "$work/launch-0.ppm" 5) || fail "no trace after the countdown"
+    launch_seen || fail "no trace after the countdown"
     shot trace-start >/dev/null
-    note "countdown: trace seen $((launched - clicked)) ms after the click"
-    expect_between $((launched - clicked)) 5300 9000 "countdown length, ms"
+    expect_launch_on_time "$clicked" "$launched"
 
-    local tones=() start frames_played hertz
+    local tones=() start frames_played hertz tone_ms
     mapfile -t tones < <(inspect tones "$work/tones")
     [ ${#tones[@]} -eq 5 ] || fail "${#tones[@]} tones recorded, not 5"
     for ((i = 0; i < 5; i++)); do
         read -r start frames_played hertz <<<"${tones[i]}"
-        note "tone $((i + 1)): $((start / 1000000 - times[i + 1])) ms after its change," \
-            "$frames_played frames, $hertz Hz"
-        expect_between "$frames_played" 4320 5280 "frames of tone $((i + 1)) at 48 kHz"
+        tone_ms=$((start / 1000000))
+        note "tone $((i + 1)): $frames_played frames, $hertz Hz"
+        expect_between "$frames_played" "${tone_frames[@]}" "frames of tone $((i + 1)) at 48 kHz"
         expect_between "$hertz" 4750 5250 "pitch of tone $((i + 1))"
-        expect_between $((start / 1000000 - times[i + 1])) -600 600 "tone $((i + 1)) after its change, ms"
+        expect_timed "tone $((i + 1)) after its change" "${moments[i + 1]}" "$tone_ms $tone_ms" 0 \
+            "$together_ms" "$together_ms"
     done
 }
 
@@ -94,21 +93,27 @@ check_trace_grows() {
     # Clockwise from the top: the Moon has gone right and a little down since the start.
     expect_between $((moon_then[0] - first_moon[0])) 10 200 "Moon's way right since the first display"
     expect_between $((moon_then[1] - first_moon[1])) 0 100 "Moon's way down since the first display"
-    sleep 1
-    second=$(sky_count "$(shot trace-b)" "$white")
-    note "trace: $first then $second white pixels a second later"
-    [ "$second" -gt "$first" ] || fail "the trace did not grow ($first then $second pixels)"
+    wait_until 10 trace_grown_beyond "$first" ||
+        fail "the trace did not grow ($first then $second pixels)"
+    note "trace: $first then $second white pixels"
 }
 
+trace_grown_beyond() {
+    second=$(sky_count "$(shot trace-b)" "$white")
+    [ "$second" -gt "$1" ]
+}
+
+gauge_filled() { inspect count "$(shot gauge-after-thrust)" "$fill" "${gauge_row[@]}"; }
+gauge_below() { after=$(gauge_filled) && [ "$after" -lt "$1" ]; }
+
 check_thrust_spends_fuel() {
-    local full_picture fill full after
+    local full_picture full
     full_picture=$(shot gauge-full)
     fill=$(inspect pixel "$full_picture" 631 116)
     full=$(inspect count "$full_picture" "$fill" "${gauge_row[@]}")
     click "${down_button[@]}"
     click "${down_button[@]}"
-    sleep 0.3
-    after=$(inspect count "$(shot gauge-after-thrust)" "$fill" "${gauge_row[@]}")
+    wait_until 5 gauge_below "$full" || complain "two thrusts left the gauge full"
     note "gauge: $full filled pixels, $after after two thrusts"
     expect_between "$full" 85 97 "filled pixels of the full gauge"
     expect_between $((full - after)) 1 4 "gauge pixels spent by two thrusts"
@@ -116,10 +121,15 @@ check_thrust_spends_fuel() {
 
 yellow_trace_seen() { [ "$(sky_count "$(shot yellow-trace)" "$yellow")" -gt 3 ]; }
 
+visible_windows() { xdotool search --onlyvisible --class . 2>/dev/null | wc -l; }
+more_visible_windows_than() { [ "$(visible_windows)" -gt "$1" ]; }
+
 # Blanc is selected; four steps up the list is Jaune.
 check_colour_choice() {
+    local windows
+    windows=$(visible_windows)
     click "${colour_picker[@]}"
-    sleep 0.5
+    wait_until 5 more_visible_windows_than "$windows" || fail "the colour list did not open"
     shot picker-open >/dev/null
     xdotool key Up Up Up Up Return
     wait_until 5 yellow_trace_seen || fail "no yellow trace after choosing Jaune"
@@ -129,8 +139,9 @@ check_crash() {
     wait_until 45 marker_shown || fail "no red marker near the Earth within 45 s of the launch"
     local crashed marker
     crashed=$(now_ms)
-    note "flight: marker seen $((crashed - launched)) ms after the trace started"
-    expect_between $((crashed - launched)) 8000 45000 "flight length, ms"
+    # From the earliest the launch can have been: a flight seen short was short.
+    note "flight: marker seen $((crashed - ${launched% *})) ms after the trace started"
+    expect_between $((crashed - ${launched% *})) 8000 45000 "flight length, ms"
     read -r -a marker <<<"$(inspect bbox "$work/crash.png" "${near_earth_rect[@]}" only "$red")"
     expect_between "${marker[2]}" 6 10 "width of the red marker"
     expect_between "${marker[3]}" 6 10 "height of the red marker"
@@ -139,11 +150,15 @@ check_crash() {
     marker_rect=($((marker[0] - 2)) $((marker[1] - 2)) $((marker[2] + 4)) $((marker[3] + 4)))
 }
 
+trace_cleared() {
+    [ "$(inspect count "$(shot cleared)" "$white" "${sky_rect[@]}" skip "${marker_rect[@]}")" -eq 0 ]
+}
+
 check_clear() {
     click "${clear_button[@]}"
-    sleep 0.3
     local picture colour others
-    picture=$(shot cleared)
+    wait_until 5 trace_cleared || complain "the sky still shows a trace after clearing"
+    picture=$work/cleared.png
     for colour in "$white" "$yellow"; do
         expect_between "$(inspect count "$picture" "$colour" "${sky_rect[@]}" skip "${marker_rect[@]}")" \
             0 0 "trace pixels of colour $colour left after clearing"

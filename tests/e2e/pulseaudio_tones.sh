@@ -18,17 +18,18 @@ sleep 20
 start_pulse_recording
 label_frame "$work/label-5s.ppm"
 launch_area_frame "$work/launch-0.ppm"
-clicked=$(now_ms)
-click "${start_button[@]}"
+watch_for_launch "$work/launch-0.ppm" 30
+timed_click "${start_button[@]}"
 watch_label "$work/label-5s.ppm" 5 12 || fail "the countdown did not run to 0 s"
-launched=$(wait_for_launch "$work/launch-0.ppm" 5) || fail "no launch after the countdown"
-note "countdown through PulseAudio: trace seen $((launched - clicked)) ms after the click"
-expect_between $((launched - clicked)) 5300 5650 "time from the click to the launch, ms"
+launch_seen || fail "no launch after the countdown"
+expect_launch_on_time "$clicked" "$launched"
+read -r clicked_ms _ <<<"$clicked"
+read -r _ launched_by <<<"$launched"
 
 # The recorder hands on what it has in fragments of its latency, seconds long: wait until
 # the file holds the launch and a little after (mono, 2 bytes a sample, behind a header).
 holds_the_launch() {
-    [ "$(stat -c %s "$work/sink.wav")" -gt $(((launched + 300 - recording_began) * 96 + 44)) ]
+    [ "$(stat -c %s "$work/sink.wav")" -gt $(((launched_by + 300 - recording_began) * 96 + 44)) ]
 }
 wait_until 15 holds_the_launch || fail "the recording stopped before the launch"
 stop_recording
@@ -39,8 +40,8 @@ mapfile -t tones < <(inspect recorded_tones "$work/sink.wav")
 # hundredths of a second before it joined: a tone may seem that much early.
 for ((i = 0; i < 5; i++)); do
     read -r onset frames hertz <<<"${tones[i]}"
-    late=$((recording_began + onset - clicked - 1001 * (i + 1) - 100 * i))
+    late=$((recording_began + onset - clicked_ms - 1001 * (i + 1) - 100 * i))
     note "tone $((i + 1)): $late ms after its beep, $frames frames, $hertz Hz"
-    expect_between "$frames" 4320 5280 "frames of tone $((i + 1)) at 48 kHz"
+    expect_between "$frames" "${tone_frames[0]}" "${tone_frames[1]}" "frames of tone $((i + 1)) at 48 kHz"
     expect_between "$late" -50 150 "ms from beep $((i + 1)) to its tone"
 done

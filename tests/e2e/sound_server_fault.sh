@@ -35,8 +35,8 @@ start_pipewire
 start_game
 label_frame "$work/label-5s.ppm"
 launch_area_frame "$work/launch-0.ppm"
-clicked=$(now_ms)
-click "${start_button[@]}"
+watch_for_launch "$work/launch-0.ppm" 30
+timed_click "${start_button[@]}"
 watch first-beep "$work/label-5s.ppm" 1 3 "${label_rect[@]}" || fail "the countdown did not start"
 
 ticks=$(game_ticks)
@@ -67,9 +67,8 @@ case "$kind" in
     restarted) ;;
 esac
 
-launched=$(wait_for_launch "$work/launch-0.ppm" 5) || fail "no launch after the countdown"
-note "$kind: trace seen $((launched - clicked)) ms after the click"
-expect_between $((launched - clicked)) 5300 5650 "time from the click to the launch, ms"
+launch_seen || fail "no launch after the countdown"
+expect_launch_on_time "$clicked" "$launched"
 
 # Down twice brings the satellite back to the Earth; Start works again after the crash.
 click "${down_button[@]}"
@@ -81,9 +80,9 @@ start_recording again.wav
 click "${start_button[@]}"
 wait_until 3 label_shows "$work/label-5s.ppm" || fail "Start after the crash did not show 5 s"
 launch_area_frame "$work/launch-again-0.ppm"
-wait_for_launch "$work/launch-again-0.ppm" 8 >/dev/null || fail "no launch after the second countdown"
-sleep 0.3  # the last tone's way through the server
-stop_recording
+watch_for_launch "$work/launch-again-0.ppm" 12
+launch_seen || fail "no launch after the second countdown"
+stop_recording_after_last_tone
 mapfile -t tones < <(inspect recorded_tones "$work/again.wav")
 note "$kind: the second countdown's tones: ${tones[*]}"
 expect "${#tones[@]} tones of the second countdown recorded, not 5" test ${#tones[@]} -eq 5

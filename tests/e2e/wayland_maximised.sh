@@ -51,6 +51,6 @@ expect "the game ended once maximised: $(grep -iE 'error|fatal' "$work/game.err"
     game_running
 wait_until 15 hand_did "back to the layout's size" ||
     fail "the window did not come back from maximised: $(tail -n 3 "$work/game.err")"
-sleep 1
+sleep 1  # nothing may happen: the game must still be there a second after the restore
 expect "the game ended once restored: $(grep -iE 'error|fatal' "$work/game.err" | tail -n 3)" \
     game_running

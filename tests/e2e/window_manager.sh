@@ -9,27 +9,69 @@ start_window_manager() {
         openbox --sm-disable >"$work/openbox.log" 2>&1 &
     daemon_pids+=($!)
     # Openbox names itself on the root window before it frames windows; a window mapped in
-    # between stays unmapped. A throwaway window that gets framed, asking again while it is
-    # not, shows it is ready.
-    xev -name wm-probe >/dev/null 2>&1 &
-    local probe_pid=$!
-    wait_until 15 probe_framed || fail "the window manager did not start (see openbox.log)"
+    # between stays unmapped. A throwaway window that gets framed shows it is ready, so one
+    # is mapped afresh on each try until one is.
+    wait_until 30 fresh_probe_framed || fail "the window manager did not start (see openbox.log)"
     stop "$probe_pid"
+    probe_pid=""
 }
 
+probe_pid=""
+
+fresh_probe_framed() {
+    stop "$probe_pid"
+    stdbuf -oL xev -name wm-probe >"$work/wm-probe.log" 2>&1 &
+    probe_pid=$!
+    wait_until 3 probe_framed
+}
+
+# xev names its window first thing.
 probe_framed() {
     local probe
-    probe=$(xdotool search --name '^wm-probe$' 2>/dev/null | head -n 1) || return 1
-    [ -n "$probe" ] || return 1
-    xprop -id "$probe" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = ' && return 0
-    # Its request to be mapped came while openbox was starting, and was lost: it asks again.
-    xdotool windowmap "$probe" 2>/dev/null || true
-    return 1
+    probe=$(sed -n 's/^Outer window is \(0x[0-9a-f]*\),.*/\1/p' "$work/wm-probe.log")
+    [ -n "$probe" ] && xprop -id "$probe" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = '
 }
 
 # The frame's extents as "left right top bottom", once the window manager has framed the game.
 frame_extents() {
     xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ,
+}
+
+# Where the window manager has put the game's frame: sets x and y (the client's corner), left,
+# right, top and bottom (the frame's extents), frame_left, frame_top, frame_width and
+# frame_height, and screen_width and screen_height. Fails while the window has no frame.
+measure_frame() {
+    local extents info
+    extents=$(frame_extents)
+    [ -n "$extents" ] || return 1
+    read -r left right top bottom <<<"$extents"
+    read -r screen_width screen_height <<<"$(xdotool getdisplaygeometry)"
+    info=$(xwininfo -id "$window")
+    x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+    y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+    frame_left=$((x - left))
+    frame_top=$((y - top))
+    frame_width=$(($(awk '/Width:/ {print $2}' <<<"$info") + left + right))
+    frame_height=$(($(awk '/Height:/ {print $2}' <<<"$info") + top + bottom))
+}
+
+# Twice the frame's centre is the screen's size, give or take the odd pixel of a halving.
+frame_centred() {
+    measure_frame || return 1
+    local across=$((2 * frame_left + frame_width - screen_width))
+    local down=$((2 * frame_top + frame_height - screen_height))
+    [ "$across" -ge -1 ] && [ "$across" -le 1 ] && [ "$down" -ge -1 ] && [ "$down" -le 1 ]
+}
+
+frame_at_top_left() { measure_frame && [ "$frame_left" -eq 0 ] && [ "$frame_top" -eq 0 ]; }
+
+# The game places its window again once its frame is known, and a click aimed before that
+# may land beside the control: tests that play wait for the frame to be centred. Whether it
+# always gets there is the placement test's to judge; here it is only noted.
+wait_until_placed() {
+    wait_until 10 measure_frame || fail "the window manager never framed the window"
+    wait_until 10 frame_centred ||
+        note "the frame is not centred (${frame_width}x$frame_height at $frame_left,$frame_top)"
 }
 
 game_ended() { ! game_running; }
@@ -43,27 +85,6 @@ close_game_window() {
     game_status=0
     wait "$game_pid" || game_status=$?
     game_pid=""
-}
-
-# Twice the offset of the frame's centre from the screen's, as "dx dy", once the window manager
-# has framed the game; the caller sets screen_width and screen_height.
-frame_centre_offset() {
-    local left right top bottom info x y width height
-    read -r left right top bottom <<<"$(frame_extents)"
-    [ -n "$bottom" ] || return 1
-    info=$(xwininfo -id "$window")
-    x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
-    y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
-    width=$(awk '/Width:/ {print $2}' <<<"$info")
-    height=$(awk '/Height:/ {print $2}' <<<"$info")
-    echo $((2 * (x - left) + width + left + right - screen_width)) \
-        $((2 * (y - top) + height + top + bottom - screen_height))
-}
-
-frame_centred() {
-    local dx dy
-    read -r dx dy <<<"$(frame_centre_offset)" || return 1
-    [ -n "$dy" ] && [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]
 }
 
 # Records every change of the root's children (frames, and windows not yet framed) into the
@@ -82,7 +103,8 @@ expect_frame_centred() {
         note "$1: frame centred"
         return 0
     fi
-    complain "$1: the frame is not centred (twice its centre is off by $(frame_centre_offset))"
+    complain "$1: the frame is not centred (${frame_width}x$frame_height at $frame_left,$frame_top" \
+        "on ${screen_width}x$screen_height)"
     local id=$window info parent
     while [ -n "$id" ]; do
         info=$(xwininfo -children -id "$id" 2>/dev/null) || break

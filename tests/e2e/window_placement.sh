@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The window as openbox frames it: on a screen that holds it, the frame is centred; on a
-# screen too small for it, the frame's top-left corner is the screen's, so the title bar and
-# the controls stay in reach. (On 640 x 480 the logo cannot be: it starts 649 pixels in.)
+# The window as openbox frames it, over several starts (a placement that races the window
+# manager goes wrong only now and then): on a screen that holds it, the frame's centre is the
+# screen's; on a screen too small for it, the frame's top-left corner is the screen's, so the
+# title bar and the controls stay in reach. (On 640 x 480 the logo cannot be: it starts 649
+# pixels in.)
 # Usage: window_placement.sh GAME WORK_DIR WIDTHxHEIGHT
 # shellcheck source=harness.sh
 source "$(dirname "$0")/harness.sh"
@@ -11,44 +13,36 @@ source "$e2e_dir/window_manager.sh"
 source "$e2e_dir/sanitizer.sh"
 begin_test "$1" "$2"
 screen=$3
-screen_width=${screen%x*}
-screen_height=${screen#*x}
+
+starts=8
+
+no_window() { [ -z "$(xdotool search --name '^Orbavel$' 2>/dev/null)" ]; }
 
 start_display "${screen}x24"
 start_window_manager
-start_game
-wait_until 10 test -n "$(frame_extents)" || fail "the window manager never framed the window"
-frame_at_top_left() {
-    local left right top bottom info
-    read -r left right top bottom <<<"$(frame_extents)"
-    info=$(xwininfo -id "$window")
-    [ "$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")" = "$left" ] &&
-        [ "$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")" = "$top" ]
-}
-# The game moves the window once more when it learns of the frame: measured once the frame is
-# at one of the places the rule allows, or as it stays; the checks below say which was right.
-wait_until 10 eval 'frame_centred || frame_at_top_left' || true
-read -r left right top bottom <<<"$(frame_extents)"
-info=$(xwininfo -id "$window")
-x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
-y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
-frame_left=$((x - left))
-frame_top=$((y - top))
-frame_width=$(($(awk '/Width:/ {print $2}' <<<"$info") + left + right))
-frame_height=$(($(awk '/Height:/ {print $2}' <<<"$info") + top + bottom))
-note "frame at $frame_left,$frame_top, ${frame_width}x$frame_height, on $screen"
-fits=no
-[ "$frame_width" -le "$screen_width" ] && [ "$frame_height" -le "$screen_height" ] && fits=yes
+# The window only has to be shown: a window misplaced off the screen cannot have its sky read.
+for ((start = 1; start <= starts; start++)); do
+    open_game_window
+    wait_until 10 measure_frame || fail "the window manager never framed the window"
+    fits=no
+    [ "$frame_width" -le "$screen_width" ] && [ "$frame_height" -le "$screen_height" ] && fits=yes
+    # The game may place its window once more when the frame becomes known: the frame is
+    # measured until it is where it belongs, or the game has had ample time to put it there.
+    if [ "$fits" = yes ]; then
+        wait_until 10 frame_centred || complain "start $start: the frame is not centred on $screen" \
+            "(${frame_width}x$frame_height at $frame_left,$frame_top)"
+    else
+        wait_until 10 frame_at_top_left || complain "start $start: the frame is not at the top left" \
+            "of the $screen screen (${frame_width}x$frame_height at $frame_left,$frame_top)"
+    fi
+    note "start $start: frame at $frame_left,$frame_top, ${frame_width}x$frame_height, on $screen"
+    expect "start $start: the sanitizer reported a fault (see sanitizer-reports)" sanitizer_quiet
+    [ "$start" -lt "$starts" ] || break
+    stop "$game_pid"
+    game_pid=""
+    wait_until 10 no_window || fail "the window outlived the game"
+done
 
-if [ "$fits" = yes ]; then
-    expect_between $((2 * frame_left + frame_width)) $((screen_width - 1)) $((screen_width + 1)) \
-        "the frame is not centred across the screen"
-    expect_between $((2 * frame_top + frame_height)) $((screen_height - 1)) $((screen_height + 1)) \
-        "the frame is not centred down the screen"
-else
-    expect_between "$frame_left" 0 0 "the frame's left edge on a small screen"
-    expect_between "$frame_top" 0 0 "the title bar's top edge on a small screen"
-fi
 # Each control, as "name x y w h" in client coordinates, must be within reach: wholly on a
 # screen that holds the window, and with its top-left corner on a smaller one, wherever the
 # screen could show that corner at all.
@@ -77,4 +71,3 @@ colours 568 354 120 22
 clear 584 383 92 27
 logo 648 512 45 45
 EOF_CONTROLS
-expect "the sanitizer reported a fault (see sanitizer-reports)" sanitizer_quiet

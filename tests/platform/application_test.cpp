@@ -10,14 +10,26 @@
 namespace {
 
 TEST(Application, WithoutADisplayPrintsOneLineAndExitsWithStatusOne) {
+    QTemporaryDir runtime;  // where a Wayland client looks for its compositor's socket
+    ASSERT_TRUE(runtime.isValid());
     const struct {
         const char* name;
-        const char* platform;  // null: the default one
-        const char* display;   // null: unset
+        const char* platform;        // null: the default one
+        const char* display;         // null: unset
+        const char* waylandDisplay;  // null: unset
+        const char* line;
     } cases[] = {
-        {"default platform, no session", nullptr, nullptr},
-        {"xcb, no DISPLAY", "xcb", nullptr},
-        {"xcb, no X server behind DISPLAY", "xcb", ":97"},
+        {"default platform, no session", nullptr, nullptr, nullptr,
+         "probe: cannot open the display; set DISPLAY or run under a desktop session\n"},
+        {"xcb, no DISPLAY", "xcb", nullptr, nullptr,
+         "probe: cannot open the display; set DISPLAY or run under a desktop session\n"},
+        {"xcb, no X server behind DISPLAY", "xcb", ":97", nullptr,
+         "probe: cannot open the display (DISPLAY=:97): could not connect to display :97\n"},
+        {"default platform, no X server behind DISPLAY", nullptr, ":97", nullptr,
+         "probe: cannot open the display (DISPLAY=:97): could not connect to display :97\n"},
+        {"default platform, neither display answers", nullptr, ":97", "no-compositor",
+         "probe: cannot open the display (WAYLAND_DISPLAY=no-compositor, DISPLAY=:97): Failed "
+         "to create wl_display (No such file or directory); could not connect to display :97\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -26,13 +38,14 @@ TEST(Application, WithoutADisplayPrintsOneLineAndExitsWithStatusOne) {
                                  "XDG_SESSION_TYPE", "QT_DEBUG_PLUGINS"}) {
             env.remove(name);
         }
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
         if (c.platform) env.insert("QT_QPA_PLATFORM", c.platform);
         if (c.display) env.insert("DISPLAY", c.display);
+        if (c.waylandDisplay) env.insert("WAYLAND_DISPLAY", c.waylandDisplay);
 
         const ProbeResult run = runProbe({"start"}, env);
 
-        expectEnded(run, 1, "",
-                    "probe: cannot open the display; set DISPLAY or run under a desktop session\n");
+        expectEnded(run, 1, "", c.line);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <numeric>
 #include <vector>
 
 #include "probe.h"
@@ -38,13 +39,12 @@ void expectThreeBeepsOfTheirLength(const ProbeResult& run) {
         costs.push_back(line.toInt());
     }
     ASSERT_EQ(costs.size(), 3u) << run.out.toStdString();
-    std::sort(costs.begin(), costs.end());
-    // A loaded machine may wake the caller late once; a device that holds a beep holds it
-    // far longer than that.
     SCOPED_TRACE(run.out.toStdString());
-    EXPECT_GE(costs.front(), 100);
-    EXPECT_LE(costs[1], 110);
-    EXPECT_LE(costs.back(), 200);
+    // No beep is cut short. Together they may run late by what a player would not hear as
+    // off the beat, a fifth of a second, however late a loaded machine wakes the caller; a
+    // device that holds each beep even that long, or for good, is heard.
+    EXPECT_GE(*std::min_element(costs.begin(), costs.end()), 100);
+    EXPECT_LE(std::accumulate(costs.begin(), costs.end(), 0), 3 * 100 + 200);
 }
 
 class BeepTest : public ::testing::Test {

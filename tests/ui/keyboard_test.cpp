@@ -114,9 +114,14 @@ TEST_F(Keyboard, ArrowKeysPressTheirThrustButtonWhereverTheFocusIs) {
             QSignalSpy clicks(button, &QPushButton::clicked);
             const sim::Body before = form.state.sat;
             const int fuel = form.power->value();
-            pressKey(form, k.key, k.modifiers);
+            // The press shows for a moment only, which a busy machine may let pass before a
+            // settled look: it is looked at while the key is down.
+            QTest::keyPress(form.windowHandle(), k.key, k.modifiers);
+            const bool shown = button->isDown();
+            QTest::keyRelease(form.windowHandle(), k.key, k.modifiers);
+            settle();
             EXPECT_EQ(clicks.count(), 1);
-            EXPECT_TRUE(button->isDown()) << "the press does not show";
+            EXPECT_TRUE(shown) << "the press does not show";
             EXPECT_EQ(form.state.sat.vx, before.vx + k.dvx);
             EXPECT_EQ(form.state.sat.vy, before.vy + k.dvy);
             EXPECT_EQ(form.power->value(), fuel - 1);

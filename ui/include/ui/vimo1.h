@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -54,9 +53,9 @@ private:
     std::optional<scene::Hit> crashedOn_;
     std::optional<platform::LiveDescription> skyWords_;
 
+    void sleepMoonTimerAtRest();
+
     int countdownsRunning_ = 0;
-    // The paint box's draw count right after the Moon was last drawn.
-    std::optional<std::uint64_t> drawCountAfterMoon_;
 };
 
 // Opens an address in the desktop's browser; true when the browser could be started.

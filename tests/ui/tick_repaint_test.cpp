@@ -71,17 +71,28 @@ TEST(TickRepaint, MoonTickRedrawsItsTileAfterDrawingInsideItOnly) {
     }
 }
 
-TEST(TickRepaint, SatelliteTickRepaintsOnlyItsTracePixel) {
+// A slow satellite stays on one pixel for several ticks; plotting it again changes nothing.
+TEST(TickRepaint, SatelliteTickRepaintsItsTracePixelWhenItMovesAndNothingOtherwise) {
     GameWindow window;
     PaintRecorder recorder(window.form.pic);
     sim::launchSatellite(window.form.state);
     window.form.Timer1->setActive(true);
+    // The launch plots nothing; the first tick's pixel is always new.
+    window.form.Timer1->fire();
+    recorder.repaintedByPendingEvents();
+    int moves = 0;
     for (int tick = 0; tick < 200; ++tick) {
         SCOPED_TRACE(tick);
+        const QRect old = tracePixel(window.form.state);
         window.form.Timer1->fire();
         ASSERT_TRUE(window.form.Timer1->isActive()) << "the flight ended early";
-        EXPECT_EQ(recorder.repaintedByPendingEvents(), QRegion(tracePixel(window.form.state)));
+        const QRect now = tracePixel(window.form.state);
+        const bool moved = now != old;
+        moves += moved;
+        EXPECT_EQ(recorder.repaintedByPendingEvents(), moved ? QRegion(now) : QRegion());
     }
+    EXPECT_GT(moves, 5);
+    EXPECT_LT(moves, 195);
 }
 
 }  // namespace

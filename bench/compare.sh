@@ -2,11 +2,14 @@
 # The game's costs against the cheapest captioned Qt window that does the same at rest
 # (orbavel_baseline: the game's captions, font and places, and a 16 ms tile timer), both on
 # a private Xvfb with a null sound device and a private session bus, as on a desktop:
-#   - start-up: from starting the program to its first frame on the X server (first_frame);
-#   - CPU over 20 s at rest (the Moon moving), from utime + stime in /proc/<pid>/stat;
-#   - CPU over the 30 s after a click on Start (countdown and flight; the baseline just runs);
+#   - start-up: from starting the program to its window mapped (MapNotify) and to its first
+#     frame on the X server (first_frame);
+#   - CPU over 20 s at rest (the Moon moving), from utime + stime in /proc/<pid>/stat, and the
+#     wakeups a second: voluntary context switches of all its threads;
+#   - the same over 15 s of flight, from 7 s after a click on Start (the countdown's busy
+#     wait is over by then), against the baseline going on at rest;
 #   - peak resident memory, VmHWM in /proc/<pid>/status at the end of the run.
-# Medians of RUNS runs (5 unless set), then the ratio game / baseline. With CALLGRIND=1, also
+# Medians of RUNS runs (5 unless set), then the ratio game / baseline. Then (unless CALLGRIND=0)
 # the instructions each program runs to its first frame, from one start-up under callgrind,
 # whose profiles stay in the build's bench folder for callgrind_annotate.
 #
@@ -24,7 +27,8 @@ build=${1:-$top/build-bench}
 runs=${RUNS:-5}
 settle_s=2
 idle_s=20
-flight_s=30
+countdown_s=7
+flight_s=15
 start_x=629 # the centre of Start, in the window's client coordinates
 start_y=48
 
@@ -70,6 +74,11 @@ ticks_per_s=$(getconf CLK_TCK)
 # utime + stime of the whole process, in clock ticks; the fields after the command name.
 cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
 
+# Voluntary context switches of all threads: each is the process going to sleep, so one wakeup.
+wakeups() { cat /proc/"$1"/task/*/status | awk '/^voluntary_ctxt_switches:/ { n += $2 } END { print n }'; }
+
+per_second() { awk -v n="$1" -v s="$2" 'BEGIN { printf "%.1f", n / s }'; }
+
 cpu_percent() { awk -v t="$1" -v s="$2" -v hz="$ticks_per_s" 'BEGIN { printf "%.2f", 100 * t / hz / s }'; }
 
 peak_rss_mib() { awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
@@ -77,48 +86,59 @@ peak_rss_mib() { awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status";
 # Of the numbers in one space-separated string.
 median() { tr ' ' '\n' <<<"$1" | sed '/^$/d' | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-# One run: rest, then the click on Start (the game only), then the flight. Sets run_idle and
-# run_flight (CPU %) and run_rss (peak MiB); no subshell, so that the exit trap knows the pid.
+# One run: rest, then the click on Start (the game only), the countdown, then the flight. Sets
+# run_idle and run_flight (CPU %), run_idle_wakeups and run_flight_wakeups (a second) and
+# run_rss (peak MiB); no subshell, so that the exit trap knows the pid.
 measure_run() {
-    local program=$1 clicks=$2 window c0 c1 c2
+    local program=$1 clicks=$2 window c0 c1 c2 c3 w0 w1 w2 w3
     "$program" 2>>"$work/programs.log" &
     program_pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" | head -n 1)
     sleep "$settle_s"
-    c0=$(cpu_ticks "$program_pid")
+    c0=$(cpu_ticks "$program_pid") w0=$(wakeups "$program_pid")
     sleep "$idle_s"
-    c1=$(cpu_ticks "$program_pid")
+    c1=$(cpu_ticks "$program_pid") w1=$(wakeups "$program_pid")
     [[ $clicks == yes ]] && xdotool mousemove --window "$window" "$start_x" "$start_y" click 1
+    sleep "$countdown_s"
+    c2=$(cpu_ticks "$program_pid") w2=$(wakeups "$program_pid")
     sleep "$flight_s"
-    c2=$(cpu_ticks "$program_pid")
+    c3=$(cpu_ticks "$program_pid") w3=$(wakeups "$program_pid")
     run_idle=$(cpu_percent $((c1 - c0)) "$idle_s")
-    run_flight=$(cpu_percent $((c2 - c1)) "$flight_s")
+    run_flight=$(cpu_percent $((c3 - c2)) "$flight_s")
+    run_idle_wakeups=$(per_second $((w1 - w0)) "$idle_s")
+    run_flight_wakeups=$(per_second $((w3 - w2)) "$flight_s")
     run_rss=$(peak_rss_mib "$program_pid")
     kill "$program_pid"
     wait "$program_pid" 2>/dev/null || true
     program_pid=
 }
 
-declare -A startup idle flight rss
-for name in game baseline; do startup[$name]='' idle[$name]='' flight[$name]='' rss[$name]=''; done
+declare -A mapped startup idle flight idle_wakeups flight_wakeups rss
+for name in game baseline; do
+    mapped[$name]='' startup[$name]='' idle[$name]='' flight[$name]='' rss[$name]=''
+    idle_wakeups[$name]='' flight_wakeups[$name]=''
+done
 program_of() { [[ $1 == game ]] && echo "$game" || echo "$baseline"; }
 
 echo "Start-up: $runs runs each after one warm-up, alternating." >&2
 for name in game baseline; do "$first_frame" "$(program_of $name)" >/dev/null; done
 for run in $(seq "$runs"); do
     for name in game baseline; do
-        startup[$name]+=" $("$first_frame" "$(program_of $name)")"
+        read -r map frame < <("$first_frame" "$(program_of $name)")
+        mapped[$name]+=" $map" startup[$name]+=" $frame"
     done
 done
 
-echo "CPU and memory: $runs runs each of ${settle_s} + ${idle_s} + ${flight_s} s." >&2
+echo "CPU and memory: $runs runs each of ${settle_s} + ${idle_s} + ${countdown_s} + ${flight_s} s." >&2
 for run in $(seq "$runs"); do
     for name in game baseline; do
         clicks=no
         [[ $name == game ]] && clicks=yes
         measure_run "$(program_of $name)" "$clicks"
         idle[$name]+=" $run_idle" flight[$name]+=" $run_flight" rss[$name]+=" $run_rss"
-        echo "  run $run $name: idle ${run_idle}%, flight ${run_flight}%, peak ${run_rss} MiB" >&2
+        idle_wakeups[$name]+=" $run_idle_wakeups" flight_wakeups[$name]+=" $run_flight_wakeups"
+        echo "  run $run $name: idle ${run_idle}% (${run_idle_wakeups} wakeups/s)," \
+            "flight ${run_flight}% (${run_flight_wakeups}/s), peak ${run_rss} MiB" >&2
     done
 done
 
@@ -137,11 +157,16 @@ row() {
 
 echo
 printf '%-28s %15s %15s %6s\n' "median of $runs" game baseline ratio
-row "start-up to first frame" ms 1.2 "${startup[game]}" "${startup[baseline]}"
-row "CPU at rest (${idle_s} s)" "%" 0.6 "${idle[game]}" "${idle[baseline]}"
-row "CPU, Start + ${flight_s} s" "%" - "${flight[game]}" "${flight[baseline]}"
-row "peak resident memory" MiB 1.2 "${rss[game]}" "${rss[baseline]}"
-if [[ ${CALLGRIND:-0} == 1 ]]; then
+row "start-up to mapped window" ms 1.1 "${mapped[game]}" "${mapped[baseline]}"
+row "start-up to first frame" ms 1.1 "${startup[game]}" "${startup[baseline]}"
+row "CPU at rest (${idle_s} s)" "%" 0.2 "${idle[game]}" "${idle[baseline]}"
+row "wakeups/s at rest" /s - "${idle_wakeups[game]}" "${idle_wakeups[baseline]}"
+awk -v w="$(median "${idle_wakeups[game]}")" 'BEGIN {
+    printf "%-28s %10s /s   goal <= 30/s %s\n", "  the game alone", w, w <= 30 ? "meets" : "misses" }'
+row "CPU in flight vs. rest" "%" 1.0 "${flight[game]}" "${idle[baseline]}"
+row "wakeups/s in flight" /s - "${flight_wakeups[game]}" "${idle_wakeups[baseline]}"
+row "peak resident memory" MiB 1.05 "${rss[game]}" "${rss[baseline]}"
+if [[ ${CALLGRIND:-1} == 1 ]]; then
     declare -A instructions
     for name in game baseline; do
         profile=$build/bench/$name.callgrind
@@ -149,6 +174,6 @@ if [[ ${CALLGRIND:-0} == 1 ]]; then
             "$(program_of $name)" >/dev/null
         instructions[$name]=$(awk '/^totals:/ { printf "%.1f", $2 / 1e6 }' "$profile")
     done
-    row "instructions to first frame" M - "${instructions[game]}" "${instructions[baseline]}"
+    row "instructions to first frame" M 1.15 "${instructions[game]}" "${instructions[baseline]}"
 fi
 echo "(CPU in per cent of one core; display $DISPLAY, $(nproc) cores)"

@@ -1,10 +1,12 @@
-// Start-up time as a player sees it: from starting a program to the moment its window first
-// shows the navy sky on the X server. Both the game and the baseline paint navy at (100, 100)
-// of their window, and nothing else there is navy before they have drawn.
+// Start-up time as a player sees it: from starting a program to the moment the X server maps
+// its window (MapNotify), and to the moment that window first shows the navy sky. Both the
+// game and the baseline paint navy at (100, 100) of their window, and nothing else there is
+// navy before they have drawn.
 //
 //   first_frame <program> [arguments...]
 //
-// Prints the milliseconds on standard output, then ends the program.
+// Prints the two figures in milliseconds on standard output, mapped then first frame, and
+// ends the program.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -59,6 +62,15 @@ bool anyWindowShowsNavy(xcb_connection_t* x, xcb_window_t root) {
     return false;
 }
 
+// Without a window manager the first window mapped on the root after the start is the
+// program's own.
+bool mappedWindowSeen(xcb_connection_t* x) {
+    bool seen = false;
+    while (const auto event = owned(xcb_poll_for_event(x)))
+        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) seen = true;
+    return seen;
+}
+
 int endChild(pid_t child, int status) {
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
@@ -83,17 +95,24 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
+    const std::uint32_t watchMaps[] = {XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY};
+    xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, watchMaps);
+    xcb_flush(x);
+
+    using Ms = std::chrono::duration<double, std::milli>;
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
         execvp(argv[1], argv + 1);
         std::_Exit(127);
     }
+    std::optional<Ms> mapped;
     while (std::chrono::steady_clock::now() - start < kGiveUpAfter) {
+        if (!mapped && mappedWindowSeen(x)) mapped = std::chrono::steady_clock::now() - start;
         if (anyWindowShowsNavy(x, root)) {
-            const std::chrono::duration<double, std::milli> elapsed =
-                std::chrono::steady_clock::now() - start;
-            std::printf("%.1f\n", elapsed.count());
+            const Ms elapsed = std::chrono::steady_clock::now() - start;
+            if (!mapped && mappedWindowSeen(x)) mapped = elapsed;
+            std::printf("%.1f %.1f\n", mapped ? mapped->count() : elapsed.count(), elapsed.count());
             return endChild(child, 0);
         }
         if (waitpid(child, nullptr, WNOHANG) == child) {

@@ -3,3 +3,6 @@
 # look for them.
 set(ORBAVEL_PICTURE_NAMES terre vimo fond up down left right quibo)
 set(ORBAVEL_ICON_SIZES 32 48 64 128 256)
+# The one the window carries, for its title bar: docks and task switchers take the larger ones
+# from the installed theme, through the desktop entry (or, on Wayland, the app id).
+set(ORBAVEL_WINDOW_ICON_SIZE 32)

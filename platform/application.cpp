@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
@@ -101,6 +102,29 @@ void reportError(const std::exception& error) {
                  error.what());
 }
 
+// Runs a task once the window has painted its first frame: what the first frame does not
+// need should not delay it, nor share the processor with it.
+class AfterFirstFrame final : public QObject {
+public:
+    AfterFirstFrame(QWidget* window, std::function<void()> task)
+        : QObject(window), task_(std::move(task)) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            // Posted, so that it runs once this paint has reached the screen.
+            QTimer::singleShot(0, [task = std::move(task_)] { task(); });
+            deleteLater();
+            parent()->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> task_;
+};
+
 class ReportingApplication final : public QApplication {
 public:
     using QApplication::QApplication;
@@ -177,7 +201,8 @@ void Application::setTitle(const std::string& title) {
 
 int Application::run() {
     if (!mainForm_) return 0;
-    openBeepDevice();
+    // The first countdown's beep is seconds away at the soonest.
+    new AfterFirstFrame(mainForm_.get(), openBeepDevice);
     mainForm_->show();
     return QApplication::exec();
 }

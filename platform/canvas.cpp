@@ -51,7 +51,11 @@ void Canvas::draw(int x, int y, const Picture& picture) {
 void Canvas::setPixel(int x, int y, Color color) {
     const QPoint point(x, y);
     if (!surface_.rect().contains(point) || (clip_ && !clip_->contains(point))) return;
-    surface_.setPixel(point, color.rgb());
+    // A slow body plots the same pixel tick after tick: nothing changes, so nothing is shown
+    // again, and the X server is not made to finish the last frame before this one.
+    const QRgb rgb = color.rgb();
+    if (surface_.pixel(point) == rgb) return;
+    surface_.setPixel(point, rgb);
     touched_(QRect(point, QSize(1, 1)));
 }
 

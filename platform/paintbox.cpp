@@ -10,7 +10,7 @@ namespace platform {
 
 PaintBox::PaintBox(QWidget* parent)
     : QWidget(parent), canvas_(surface_, [this](const QRect& rect) {
-          ++drawCount_;
+          noteDrawn(rect);
           // Inside the paint handler the surface is copied to the screen right afterwards.
           if (!inPaintHandler_) update(rect);
       }) {
@@ -20,6 +20,15 @@ PaintBox::PaintBox(QWidget* parent)
 Canvas& PaintBox::canvas() {
     fitSurface();
     return canvas_;
+}
+
+void PaintBox::watch(const QRect& area) {
+    watched_ = area;
+    watchedDrawn_ = false;
+}
+
+void PaintBox::noteDrawn(const QRegion& region) {
+    if (region.intersects(watched_)) watchedDrawn_ = true;
 }
 
 void PaintBox::invalidate(const QRect& rect) {
@@ -47,11 +56,12 @@ void PaintBox::fitSurface() {
     QImage fitted(size(), QImage::Format_RGB32);
     fitted.fill(palette().color(backgroundRole()));
     surface_ = fitted;
-    ++drawCount_;
+    watchedDrawn_ = true;
     needsScene_ = rect();
 }
 
 void PaintBox::repaintScene(const QRegion& region) {
+    emit aboutToPaint();
     needsScene_ -= region;
     {
         canvas_.setClip(region);
@@ -68,7 +78,7 @@ void PaintBox::repaintScene(const QRegion& region) {
 void PaintBox::drawShapesOver(const QRegion& region) {
     if (!parentWidget()) return;
     const QObjectList& siblings = parentWidget()->children();
-    ++drawCount_;
+    noteDrawn(region);
     QPainter painter(&surface_);
     painter.setClipRegion(region);
     // Children are listed bottom to top, so the shapes above the box come after it.

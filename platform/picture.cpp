@@ -9,6 +9,18 @@
 
 namespace platform {
 
+namespace {
+
+// Named so, the reader neither looks the type up nor asks each image plugin whether it can
+// read the file, which loads them all.
+QImage readNamedFormat(const QString& path, const char* format) {
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+}  // namespace
+
 PictureNotFound::PictureNotFound(std::string_view name)
     : std::runtime_error("picture \"" + std::string(name) +
                          "\" is not in the program's resources") {}
@@ -20,11 +32,8 @@ Picture Picture::load(std::string_view name) {
     const std::string key(name);
     auto found = decoded.find(key);
     if (found == decoded.end()) {
-        // Every picture is a BMP. Named so, the reader neither looks the type up nor asks
-        // each image plugin whether it can read the file, which loads them all.
-        QImageReader reader(QStringLiteral(":/pictures/") + QString::fromStdString(key), "bmp");
-        reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
+        const QImage image =
+            readNamedFormat(QStringLiteral(":/pictures/") + QString::fromStdString(key), "bmp");
         if (image.isNull()) throw PictureNotFound(name);
         found = decoded.emplace(key, image.convertToFormat(QImage::Format_RGB32)).first;
     }
@@ -33,11 +42,10 @@ Picture Picture::load(std::string_view name) {
 
 QIcon programIcon() {
     QIcon icon;
-    // Each picture is decoded with its format named, so Qt tries no decoder and loads no
-    // plugin to find out what it is.
     for (const QFileInfo& file :
          QDir(QStringLiteral(":/program-icon")).entryInfoList(QDir::Files)) {
-        const QImage image(file.filePath(), file.suffix().toUpper().toLatin1().constData());
+        const QImage image =
+            readNamedFormat(file.filePath(), file.suffix().toLower().toLatin1().constData());
         if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;

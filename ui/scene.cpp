@@ -18,6 +18,16 @@ QRect moonTile(const sim::SimState& state, sim::extended x, sim::extended y) {
     return {spriteCorner(state, x, y, moonHalfSize), QSize(2 * moonHalfSize, 2 * moonHalfSize)};
 }
 
+int stepsUntilMoonTileMoves(const sim::SimState& state, int limit) {
+    sim::SimState ahead = state;
+    const QRect now = moonTile(state, state.moon.x, state.moon.y);
+    for (int steps = 1; steps < limit; ++steps) {
+        sim::stepMoon(ahead);
+        if (moonTile(ahead, ahead.moon.x, ahead.moon.y) != now) return steps;
+    }
+    return limit;
+}
+
 void drawEarth(platform::Canvas& canvas, const sim::SimState& state) {
     const QPoint corner = spriteCorner(state, 0, 0, earthHalfSize);
     canvas.draw(corner.x(), corner.y(), platform::Picture::load("terre"));

@@ -40,6 +40,11 @@ TForm1::TForm1() {
     setWindowIcon(platform::programIcon());
     colorbox->setColors(orbitColors());
     connect(pic, &platform::PaintBox::paint, this, &TForm1::onpicpaint);
+    // What the sleeping Moon owes is drawn before the repaint, and the tick after it
+    // brings the Moon back wherever the repaint covered it.
+    connect(pic, &platform::PaintBox::aboutToPaint, Timer2, &platform::Timer::wakeUp);
+    connect(colorbox, &QComboBox::currentIndexChanged, Timer2, &platform::Timer::catchUp);
+    Timer1->keepPhaseWith(*Timer2);
     connect(comcls, &QPushButton::clicked, this, &TForm1::comclsClick);
     connect(Timer2, &platform::Timer::timeout, this, &TForm1::Timer2Timer);
     connect(comstart, &QPushButton::clicked, this, &TForm1::comstartClick);
@@ -88,6 +93,7 @@ void TForm1::FormCreate() {
 void TForm1::onpicpaint() { scene::paintScene(pic->canvas(), state); }
 
 void TForm1::comclsClick() {
+    Timer2->wakeUp();
     scene::clearOrbits(pic->canvas(), state, pic->width(), pic->height());
 }
 
@@ -98,6 +104,17 @@ void TForm1::Timer2Timer() {
     const std::optional<QString> words =
         skyWords_->refresh([this] { return scene::describeSky(state, skyFacts()); });
     if (words && Timer1->isActive()) news_->say([&words] { return *words; });
+    sleepMoonTimerAtRest();
+}
+
+// With no countdown and no flight, nothing but the Moon changes the sky, and most of its
+// ticks leave its tile where it is: the timer sleeps until the tick that moves it, and
+// takes the steps owed then, or earlier when a player's action needs them.
+void TForm1::sleepMoonTimerAtRest() {
+    // About a second: the sky's words stay that fresh whatever the Moon does.
+    constexpr int kLongestSleepTicks = 62;
+    if (countdownsRunning_ > 0 || Timer1->isActive()) return;
+    Timer2->sleepTicks(scene::stepsUntilMoonTileMoves(state, kLongestSleepTicks));
 }
 
 scene::SkyFacts TForm1::skyFacts() const {
@@ -113,18 +130,17 @@ scene::SkyFacts TForm1::skyFacts() const {
 }
 
 // The Moon moves about a tenth of a pixel a tick. While its tile stays put and nothing else
-// has been drawn on the sky, erasing and drawing it again would give the same pixels, so
-// the tick leaves the sky and the screen alone.
+// has been drawn inside it, erasing and drawing it again would give the same pixels, so the
+// tick leaves the sky and the screen alone.
 void TForm1::mvtvimo() {
     platform::Canvas& canvas = pic->canvas();
     const sim::Body old = state.moon;
     sim::stepMoon(state);
-    const bool samePlace =
-        scene::moonTile(state, old.x, old.y) == scene::moonTile(state, state.moon.x, state.moon.y);
-    if (samePlace && pic->drawCount() == drawCountAfterMoon_) return;
+    const QRect tile = scene::moonTile(state, state.moon.x, state.moon.y);
+    if (tile == scene::moonTile(state, old.x, old.y) && !pic->watchedAreaDrawn()) return;
     scene::eraseMoonSprite(canvas, state, old.x, old.y);
     scene::drawMoonSprite(canvas, state, state.moon.x, state.moon.y);
-    drawCountAfterMoon_ = pic->drawCount();
+    pic->watch(tile);
 }
 
 // The wait keeps handling events, so the Moon moves, the arrows answer and Start itself
@@ -132,6 +148,7 @@ void TForm1::mvtvimo() {
 // it waits, without a further beep or a launch: the program ends at once.
 void TForm1::comstartClick() {
     if (countdownsRunning_ >= kMaxNestedCountdowns) return;
+    Timer2->wakeUp();
     ++countdownsRunning_;
     const auto countdownEnded = qScopeGuard([this] { --countdownsRunning_; });
     power->setValue(kFullTank);
@@ -192,6 +209,7 @@ void TForm1::comrightClick() { thrust(1, 0); }
 // Thrust spends fuel whenever there is some, flying or not: a launch overwrites the
 // velocity anyway.
 void TForm1::thrust(int dvx, int dvy) {
+    Timer2->catchUp();
     if (power->value() <= 0) return;
     state.sat.vx = state.sat.vx + dvx;
     state.sat.vy = state.sat.vy + dvy;

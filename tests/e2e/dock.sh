@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What a dock reads from the window on X11: its class, which must be the one the desktop
-# entry names so the dock links the two, and icons sharp at the sizes docks draw.
+# entry names so the dock links the two (the dock then takes the larger icons from the
+# installed theme through that entry), and the window's own icon at title-bar size.
 # Usage: dock.sh GAME WORK_DIR DESKTOP_ENTRY ICON_SIZE...
 # shellcheck source=harness.sh
 source "$(dirname "$0")/harness.sh"

@@ -159,9 +159,10 @@ TEST(PaintBox, CanvasWorksBeforeTheFirstDisplay) {
     EXPECT_EQ(box.surface().pixel(29, 19), qRgb(1, 2, 3));
 }
 
-// A caller that skips drawing while nothing changed relies on the count seeing every change
-// of the surface, the shapes drawn into it included, whatever the handler does.
-TEST(PaintBox, DrawCountGrowsWithEveryChangeOfTheSurface) {
+// A caller that skips drawing while nothing changed in its area relies on the watch seeing
+// every change there, the shapes drawn into it included, whatever the handler does, and
+// on nothing outside it counting.
+TEST(PaintBox, WatchSeesEveryChangeOfItsAreaAndNoneElsewhere) {
     QWidget host;
     host.resize(200, 160);
     auto* box = new PaintBox(&host);
@@ -170,26 +171,34 @@ TEST(PaintBox, DrawCountGrowsWithEveryChangeOfTheSurface) {
     shape->setGeometry(kShapePlace);
     host.show();
     settle();
+    const QRect underShape = kShapePlace.translated(-kBoxPlace.topLeft());
 
     const struct {
         const char* change;
+        QRect watched;
         std::function<void()> make;
+        bool seen;
     } changes[] = {
-        {"a pixel drawn", [&] { box->canvas().setPixel(1, 1, platform::red); }},
-        {"a shape shown again over a handler that draws nothing",
+        {"a pixel drawn inside", QRect(0, 0, 3, 3),
+         [&] { box->canvas().setPixel(1, 1, platform::red); }, true},
+        {"a pixel drawn next to it", QRect(0, 0, 3, 3),
+         [&] { box->canvas().setPixel(3, 1, platform::red); }, false},
+        {"a shape shown again over it, the handler drawing nothing", underShape,
          [&] {
              shape->hide();
              settle();
              shape->show();
              settle();
-         }},
-        {"a new size, before any repaint", [&] { box->resize(100, 90); }},
+         },
+         true},
+        {"a new size, before any repaint", QRect(0, 0, 3, 3), [&] { box->resize(100, 90); }, true},
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.change);
-        const std::uint64_t before = box->drawCount();
+        box->watch(c.watched);
+        EXPECT_FALSE(box->watchedAreaDrawn());
         c.make();
-        EXPECT_GT(box->drawCount(), before);
+        EXPECT_EQ(box->watchedAreaDrawn(), c.seen);
     }
 }
 

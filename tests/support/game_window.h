@@ -54,6 +54,7 @@ public:
     FakeClock& operator=(const FakeClock&) = delete;
 
     std::uint32_t now() const { return now_; }
+    void advance(std::uint32_t ms) { now_ += ms; }
     std::function<void(int read)> onRead;
 
 private:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <functional>
 
 #include "support/game_window.h"
 #include "ui/scene.h"
@@ -12,16 +13,34 @@ std::string sha256(const QImage& image) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
 }
 
-// Runs the game tick by tick and keeps a fingerprint of what each tick left around the
-// Moon, where a trace crossing its tile lasts only until the tile moves on.
+// How the Moon's timer is driven: one event per tick fired by hand, or at rest asleep until
+// it asks to wake, taking its owed steps from the tick counter as the game does.
+enum class MoonTimer { PerTick, Sleeping };
+
+// Runs the game tick by tick, 16 ms of the tick counter each, and keeps a fingerprint of what
+// each tick left around the Moon, where a trace crossing its tile lasts only until the tile
+// moves on.
 class SkyRecorder {
 public:
-    explicit SkyRecorder(TForm1& form) : form_(form) {}
+    SkyRecorder(TForm1& form, MoonTimer moonTimer) : form_(form), moonTimer_(moonTimer) {
+        if (moonTimer == MoonTimer::PerTick) return;
+        for (platform::Timer* timer : {form.Timer1, form.Timer2}) {
+            timer->setInterval(1);
+            timer->hold();
+        }
+    }
 
     // One tick of the game: the Moon, then the satellite while it flies; then whatever the
     // window repaints.
     void tick() {
-        form_.Timer2->fire();
+        clock_.advance(platform::Timer::kDesktopTickMs);
+        platform::Timer& moon = *form_.Timer2;
+        if (moonTimer_ == MoonTimer::PerTick || !moon.isSleeping()) {
+            moon.fire();
+        } else if (static_cast<std::int32_t>(clock_.now() - moon.wakeupMs()) >= 0) {
+            moon.catchUp();
+            ++wakeUps_;
+        }
         if (form_.Timer1->isActive()) form_.Timer1->fire();
         platform::Application::processMessages();
         const sim::SimState& s = form_.state;
@@ -31,33 +50,54 @@ public:
         everyTick_.addData(QByteArrayView(near.constBits(), near.sizeInBytes()));
     }
 
+    // Clicks Start `ms` after the last tick and runs its countdown, the clock going on by
+    // 10 ms a read after the first, which tells the moment of the click; the satellite flies
+    // on return.
+    void clickStartAfter(std::uint32_t ms) {
+        pass(ms);
+        clock_.onRead = [this, first = true](int) mutable {
+            if (!first) clock_.advance(10);
+            first = false;
+        };
+        {
+            BeepRecorder beeps(form_);
+            form_.comstart->click();
+        }
+        clock_.onRead = nullptr;
+    }
+
+    // Lets time go on between ticks.
+    void pass(std::uint32_t ms) { clock_.advance(ms); }
+
     std::string sky() const { return sha256(form_.pic->surface()); }
     std::string aroundTheMoonAtEveryTick() const {
         return everyTick_.result().toHex().toStdString();
     }
+    int wakeUps() const { return wakeUps_; }
 
 private:
     static constexpr int kAround = 60;  // the Moon's tile with a tile's width on every side
 
     TForm1& form_;
+    MoonTimer moonTimer_;
+    FakeClock clock_{0, 0};
+    int wakeUps_ = 0;
     QCryptographicHash everyTick_{QCryptographicHash::Sha256};
 };
+
+class SkyHistory : public testing::TestWithParam<MoonTimer> {};
 
 // The sky is drawn straight onto the window and never redrawn from a model, so every
 // shortcut in the ticks must leave exactly the pixels the plain erase-and-draw left. The
 // fingerprints were taken from the game before its ticks learned to skip anything.
-TEST(SkyHistory, RestFlightThroughTheMoonAndMoreRestLeaveTheSameSky) {
+TEST_P(SkyHistory, RestFlightThroughTheMoonAndMoreRestLeaveTheSameSky) {
     GameWindow window;
     TForm1& form = window.form;
-    SkyRecorder recorder(form);
+    SkyRecorder recorder(form, GetParam());
     for (int tick = 0; tick < 5000; ++tick) recorder.tick();
     EXPECT_EQ(recorder.sky(), "39aa84b08bd379fed17e51ab590ac5967a25fa092a932697c48331b230107727");
 
-    {
-        FakeClock clock;
-        BeepRecorder beeps(form);
-        form.comstart->click();
-    }
+    recorder.clickStartAfter(0);
     // Steered so that the trace runs through the Moon's tile several times and ends on it.
     for (int i = 0; i < 9; ++i) form.comup->click();
     form.comright->click();
@@ -75,6 +115,103 @@ TEST(SkyHistory, RestFlightThroughTheMoonAndMoreRestLeaveTheSameSky) {
     EXPECT_EQ(recorder.sky(), "76cde6cdf04dfd79910fb6f361988dcb22a3e12162af2ae6dfdfc0da3579ac9f");
     EXPECT_EQ(recorder.aroundTheMoonAtEveryTick(),
               "ec4cc9b233d15c3a256a1cff402aa5374e33e51c1f7853f098e9a2180e51ef19");
+}
+
+INSTANTIATE_TEST_SUITE_P(MoonTimers, SkyHistory,
+                         testing::Values(MoonTimer::PerTick, MoonTimer::Sleeping));
+
+// The Moon's tile moves on about every ten ticks at rest, so a timer that sleeps until then
+// wakes for a small share of them; a quarter would already be far too many.
+TEST(SleepingMoon, WakesForFewTicksAtRest) {
+    constexpr int kTicks = 5000;
+    GameWindow window;
+    SkyRecorder recorder(window.form, MoonTimer::Sleeping);
+    for (int tick = 0; tick < kTicks; ++tick) recorder.tick();
+    EXPECT_GT(recorder.wakeUps(), 0);
+    EXPECT_LT(recorder.wakeUps(), kTicks / 4);
+}
+
+struct Flight {
+    sim::Body moonAtLaunch;
+    int ticks;
+    sim::Body satAtCrash;
+    std::string sky;
+};
+
+// Rests for `restMs` (whole ticks, then the rest of a tick), clicks Start and flies unsteered
+// until the satellite crashes.
+Flight launchAfterRest(MoonTimer moonTimer, std::uint32_t restMs) {
+    GameWindow window;
+    TForm1& form = window.form;
+    SkyRecorder recorder(form, moonTimer);
+    const std::uint32_t tickMs = platform::Timer::kDesktopTickMs;
+    for (std::uint32_t tick = 0; tick < restMs / tickMs; ++tick) recorder.tick();
+    recorder.clickStartAfter(restMs % tickMs);
+    Flight flight{form.state.moon, 0, {}, {}};
+    while (form.Timer1->isActive() && flight.ticks < 20000) {
+        recorder.tick();
+        ++flight.ticks;
+    }
+    flight.satAtCrash = form.state.sat;
+    flight.sky = recorder.sky();
+    return flight;
+}
+
+// Whenever the player clicks Start, the sleeping Moon first takes the steps it owes, so the
+// launch sees it where a timer ticking every 16 ms would have it, and the flight that
+// follows is the same.
+TEST(SleepingMoon, LaunchesAtAnyMomentOfRestFlyAsWithATickingMoon) {
+    const std::uint32_t restsMs[] = {0, 15, 16, 17, 16 * 9 + 5, 250, 1000, 2024, 7777};
+    for (const std::uint32_t restMs : restsMs) {
+        SCOPED_TRACE(restMs);
+        const Flight ticking = launchAfterRest(MoonTimer::PerTick, restMs);
+        const Flight sleeping = launchAfterRest(MoonTimer::Sleeping, restMs);
+        EXPECT_EQ(sleeping.moonAtLaunch, ticking.moonAtLaunch);
+        EXPECT_EQ(sleeping.ticks, ticking.ticks);
+        EXPECT_EQ(sleeping.satAtCrash, ticking.satAtCrash);
+        EXPECT_EQ(sleeping.sky, ticking.sky);
+    }
+}
+
+struct AfterAction {
+    sim::Body moon;
+    std::string skyAtOnce, skyNextTick;
+};
+
+AfterAction actAfterRest(MoonTimer moonTimer, const std::function<void(TForm1&)>& action) {
+    GameWindow window;
+    TForm1& form = window.form;
+    SkyRecorder recorder(form, moonTimer);
+    for (int tick = 0; tick < 300; ++tick) recorder.tick();
+    recorder.pass(7);
+    action(form);
+    platform::Application::processMessages();
+    AfterAction after{form.state.moon, recorder.sky(), {}};
+    recorder.tick();
+    after.skyNextTick = recorder.sky();
+    return after;
+}
+
+// Whatever the player does at rest first takes the steps the sleeping Moon owes by then, and
+// what covers the Moon's tile brings it back at the next tick, as with a ticking Moon.
+TEST(SleepingMoon, PlayersActionsAtRestSeeTheMoonAsWithATickingMoon) {
+    const struct {
+        const char* action;
+        std::function<void(TForm1&)> act;
+    } actions[] = {
+        {"traces cleared", [](TForm1& form) { form.comcls->click(); }},
+        {"the sky repainted", [](TForm1& form) { form.pic->invalidate(form.pic->rect()); }},
+        {"a colour chosen", [](TForm1& form) { form.colorbox->setCurrentIndex(3); }},
+        {"a thrust", [](TForm1& form) { form.comup->click(); }},
+    };
+    for (const auto& a : actions) {
+        SCOPED_TRACE(a.action);
+        const AfterAction ticking = actAfterRest(MoonTimer::PerTick, a.act);
+        const AfterAction sleeping = actAfterRest(MoonTimer::Sleeping, a.act);
+        EXPECT_EQ(sleeping.moon, ticking.moon);
+        EXPECT_EQ(sleeping.skyAtOnce, ticking.skyAtOnce);
+        EXPECT_EQ(sleeping.skyNextTick, ticking.skyNextTick);
+    }
 }
 
 }  // namespace

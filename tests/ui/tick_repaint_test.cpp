@@ -38,33 +38,61 @@ TEST(TickRepaint, MoonTickRepaintsItsTilesWhenTheyMoveAndNothingOtherwise) {
     EXPECT_LT(moves, 95);
 }
 
-// Anything drawn on the sky since the last tick may lie under the Moon, so the next tick
-// draws it again even where it stays.
-TEST(TickRepaint, MoonTickAfterOtherDrawingRepaintsItsTile) {
-    GameWindow window;
-    PaintRecorder recorder(window.form.pic);
-    for (int tick = 0; tick < 20; ++tick) {
-        SCOPED_TRACE(tick);
-        window.form.pic->canvas().setPixel(5, 5, platform::red);
-        recorder.repaintedByPendingEvents();
-        const QRect old = moonTile(window.form.state);
+// Something drawn inside the Moon's tile since it was last drawn may lie over it, so the next
+// tick draws it again even where it stays; a drawing anywhere else leaves the tile alone.
+TEST(TickRepaint, MoonTickRedrawsItsTileAfterDrawingInsideItOnly) {
+    const struct {
+        const char* where;
+        QPoint fromTileCorner;
+        bool inside;
+    } cases[] = {
+        {"the tile's top-left pixel", {0, 0}, true},
+        {"the tile's bottom-right pixel", {19, 19}, true},
+        {"just left of the tile", {-1, 10}, false},
+        {"just below the tile", {10, 20}, false},
+        {"far from the tile", {-200, 300}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        GameWindow window;
+        PaintRecorder recorder(window.form.pic);
         window.form.Timer2->fire();
-        EXPECT_EQ(recorder.repaintedByPendingEvents(),
-                  QRegion(old) + QRegion(moonTile(window.form.state)));
+        for (int tick = 0; tick < 20; ++tick) {
+            SCOPED_TRACE(tick);
+            const QRect old = moonTile(window.form.state);
+            const QPoint pixel = old.topLeft() + c.fromTileCorner;
+            window.form.pic->canvas().setPixel(pixel.x(), pixel.y(), platform::red);
+            recorder.repaintedByPendingEvents();
+            window.form.Timer2->fire();
+            const QRect now = moonTile(window.form.state);
+            EXPECT_EQ(recorder.repaintedByPendingEvents(),
+                      c.inside || now != old ? QRegion(old) + QRegion(now) : QRegion());
+        }
     }
 }
 
-TEST(TickRepaint, SatelliteTickRepaintsOnlyItsTracePixel) {
+// A slow satellite stays on one pixel for several ticks; plotting it again changes nothing.
+TEST(TickRepaint, SatelliteTickRepaintsItsTracePixelWhenItMovesAndNothingOtherwise) {
     GameWindow window;
     PaintRecorder recorder(window.form.pic);
     sim::launchSatellite(window.form.state);
     window.form.Timer1->setActive(true);
+    // The launch plots nothing; the first tick's pixel is always new.
+    window.form.Timer1->fire();
+    recorder.repaintedByPendingEvents();
+    int moves = 0;
     for (int tick = 0; tick < 200; ++tick) {
         SCOPED_TRACE(tick);
+        const QRect old = tracePixel(window.form.state);
         window.form.Timer1->fire();
         ASSERT_TRUE(window.form.Timer1->isActive()) << "the flight ended early";
-        EXPECT_EQ(recorder.repaintedByPendingEvents(), QRegion(tracePixel(window.form.state)));
+        const QRect now = tracePixel(window.form.state);
+        const bool moved = now != old;
+        moves += moved;
+        EXPECT_EQ(recorder.repaintedByPendingEvents(), moved ? QRegion(now) : QRegion());
     }
+    EXPECT_GT(moves, 5);
+    EXPECT_LT(moves, 195);
 }
 
 }  // namespace

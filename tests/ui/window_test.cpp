@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "support/game_window.h"
 
 namespace {
@@ -18,13 +16,12 @@ TEST(Window, IsAFixedSizeWindowWithTitleIconAndNoMaximise) {
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
 }
 
-// Docks draw the largest icon they need; with the 32 x 32 one alone they blow it up blurred.
-TEST(Window, CarriesTheLayoutsIconAndLargerOnesForDocks) {
+// Docks take their larger icons from the installed theme; the window carries only what its
+// title bar shows.
+TEST(Window, CarriesTheLayoutsIconAtTitleBarSizeOnly) {
     GameWindow window;
     const QIcon icon = window.form.windowIcon();
-    QList<QSize> sizes = icon.availableSizes();
-    std::ranges::sort(sizes, {}, &QSize::width);
-    EXPECT_EQ(sizes, (QList<QSize>{{32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{32, 32}}));
     const QImage layoutIcon =
         QImage(":/program-icon/32.bmp", "BMP").convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32), layoutIcon);

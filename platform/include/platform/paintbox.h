@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
-#include <cstdint>
 
 #include "platform/canvas.h"
 
@@ -27,11 +26,15 @@ public:
     void invalidate(const QRect& rect);
     // What the window shows there now, for tests and grabs.
     const QImage& surface() const { return surface_; }
-    // Grows with every drawing into the surface, whoever makes it: a caller that kept it can
-    // tell whether anything was drawn since.
-    std::uint64_t drawCount() const { return drawCount_; }
+    // Keeps an eye on one area (box coordinates) from now on: watchedAreaDrawn tells whether
+    // any drawing into the surface, whoever made it, has touched it since.
+    void watch(const QRect& area);
+    bool watchedAreaDrawn() const { return watchedDrawn_; }
 
 signals:
+    // Right before the paint handler runs, outside its clip: whatever is owed to the surface
+    // before a repaint is drawn now.
+    void aboutToPaint();
     void paint();
 
 protected:
@@ -47,7 +50,10 @@ private:
     Canvas canvas_;
     QRegion needsScene_;
     bool inPaintHandler_ = false;
-    std::uint64_t drawCount_ = 0;
+    void noteDrawn(const QRegion& region);
+
+    QRect watched_;
+    bool watchedDrawn_ = true;
 };
 
 }  // namespace platform

@@ -29,8 +29,9 @@ private:
     QImage image_;
 };
 
-// The program's icon at every size the resources carry as ":/program-icon/SIZE.FORMAT", so
-// that docks and task switchers find a sharp one. Empty when there are none.
+// The program's icon from the pictures the resources carry as ":/program-icon/SIZE.FORMAT"
+// (the title bar's size alone); empty when there are none. The window carries no more: decoding and
+// sending the larger ones would delay its first frame, and docks find those in the installed theme.
 QIcon programIcon();
 
 }  // namespace platform

@@ -20,6 +20,9 @@ QPoint spriteCorner(const sim::SimState& state, sim::extended x, sim::extended y
                     QPoint origin = {});
 // The square the Moon's picture covers with its centre at (x, y).
 QRect moonTile(const sim::SimState& state, sim::extended x, sim::extended y);
+// How many Moon steps from now the first one that moves its tile is; `limit` when none of
+// that many does.
+int stepsUntilMoonTileMoves(const sim::SimState& state, int limit);
 
 void drawEarth(platform::Canvas& canvas, const sim::SimState& state);
 void drawMoonSprite(platform::Canvas& canvas, const sim::SimState& state, sim::extended x,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -60,9 +59,9 @@ private:
     // and the crash.
     platform::Announcer* news_;
 
+    void sleepMoonTimerAtRest();
+
     int countdownsRunning_ = 0;
-    // The paint box's draw count right after the Moon was last drawn.
-    std::optional<std::uint64_t> drawCountAfterMoon_;
 };
 
 // Opens an address in the desktop's browser; true when the browser could be started.

@@ -59,5 +59,7 @@ private:
     std::optional<std::uint64_t> drawCountAfterMoon_;
 };
 
+// The address as the browser gets it: with the plain web scheme unless it names one.
+std::string webAddress(const std::string& address);
 // Opens an address in the desktop's browser; true when the browser could be started.
 bool openWebPage(const std::string& address);

@@ -2,9 +2,12 @@
 // size with the game's captions in its font, at the same sizes and places (four labels, two
 // push buttons, a gauge, a colour list of one item), and a sky whose one 16 ms timer moves a
 // 20 x 20 tile and repaints only the old and new tiles. The game's costs are measured
-// against it, so that what any captioned window pays is left out of the ratios.
+// against it, so that what any captioned window pays is left out of the ratios. The places
+// are the game's own, read from the file the build writes (ORBAVEL_LAYOUT_PLACES).
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -15,10 +18,8 @@
 
 namespace {
 
-constexpr QSize kClientSize(699, 564);
 constexpr int kTickMs = 16;
 constexpr int kTile = 20;
-constexpr QRect kSkyPlace(8, 8, 550, 550);
 // The font the game's layout ends up drawn in, named outright.
 const char* const kFamily = "Liberation Sans";
 constexpr int kFontPixels = 11;
@@ -37,10 +38,26 @@ void setTextColor(QWidget* widget, QPalette::ColorRole role, const QColor& color
     widget->setPalette(palette);
 }
 
+// Each control's rectangle by its name in the game's layout.
+using Places = QHash<QString, QRect>;
+
+Places readPlaces() {
+    Places places;
+    QFile file(QFile::decodeName(qgetenv("ORBAVEL_LAYOUT_PLACES")));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) qFatal("no layout places to read");
+    while (!file.atEnd()) {
+        const QList<QByteArray> fields = file.readLine().simplified().split(' ');
+        if (fields.size() != 5) continue;
+        places.insert(QString::fromLatin1(fields[0]), QRect(fields[1].toInt(), fields[2].toInt(),
+                                                            fields[3].toInt(), fields[4].toInt()));
+    }
+    return places;
+}
+
 class Sky : public QWidget {
 public:
-    explicit Sky(QWidget* parent) : QWidget(parent) {
-        setGeometry(kSkyPlace);
+    Sky(QWidget* parent, const QRect& place) : QWidget(parent) {
+        setGeometry(place);
         setAttribute(Qt::WA_OpaquePaintEvent);
         timer_.setTimerType(Qt::PreciseTimer);
         connect(&timer_, &QTimer::timeout, this, &Sky::tick);
@@ -56,7 +73,7 @@ protected:
 
 private:
     QRect tileRect() const {
-        const int side = kSkyPlace.width();
+        const int side = width();
         return QRect(QPoint(step_ % (side - kTile), side / 2), QSize(kTile, kTile));
     }
 
@@ -78,30 +95,30 @@ QLabel* label(QWidget* window, const char* text, const QRect& place) {
     return label;
 }
 
-void addCaptions(QWidget* window) {
-    label(window, "Couleur d'orbite", {590, 329, 73, 13});
-    label(window, "Carburant", {608, 96, 46, 13});
-    QLabel* countdown = label(window, "Compte à rebours:", {595, 173, 71, 57});
+void addCaptions(QWidget* window, const Places& places) {
+    label(window, "Couleur d'orbite", places["Label3"]);
+    label(window, "Carburant", places["Label1"]);
+    QLabel* countdown = label(window, "Compte à rebours:", places["Label4"]);
     countdown->setWordWrap(true);
     countdown->setFont(font(kBigFontPixels, true));
-    QLabel* seconds = label(window, "5 s", {600, 246, 63, 20});
+    QLabel* seconds = label(window, "5 s", places["Label2"]);
     seconds->setFont(font(kBigFontPixels, true));
     setTextColor(seconds, QPalette::WindowText, Qt::red);
 
     auto* start = new QPushButton(QStringLiteral("Start"), window);
-    start->setGeometry(613, 40, 33, 17);
+    start->setGeometry(places["comstart"]);
     start->setFont(font(kFontPixels, true));
     setTextColor(start, QPalette::ButtonText, Qt::red);
     auto* clear = new QPushButton(QStringLiteral("Effacer orbites"), window);
-    clear->setGeometry(584, 383, 92, 27);
+    clear->setGeometry(places["comcls"]);
 
     auto* gauge = new QProgressBar(window);
-    gauge->setGeometry(583, 112, 97, 9);
+    gauge->setGeometry(places["power"]);
     gauge->setTextVisible(false);
     gauge->setValue(100);
 
     auto* colors = new QComboBox(window);
-    colors->setGeometry(568, 354, 120, 22);
+    colors->setGeometry(places["colorbox"]);
     colors->addItem(QStringLiteral("Blanc"));
 }
 
@@ -109,12 +126,13 @@ void addCaptions(QWidget* window) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    const Places places = readPlaces();
     QWidget window;
-    window.setFixedSize(kClientSize);
+    window.setFixedSize(places["TForm1"].size());
     window.setFont(font(kFontPixels, false));
     window.setWindowTitle(QStringLiteral("orbavel_baseline"));
-    new Sky(&window);
-    addCaptions(&window);
+    new Sky(&window, places["pic"]);
+    addCaptions(&window, places);
     window.show();
     return QApplication::exec();
 }

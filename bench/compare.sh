@@ -29,14 +29,18 @@ settle_s=2
 idle_s=20
 countdown_s=7
 flight_s=15
-start_x=629 # the centre of Start, in the window's client coordinates
-start_y=48
 
 [[ -f $build/CMakeCache.txt ]] || cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target orbavel orbavel_baseline first_frame >/dev/null
+cmake --build "$build" --target orbavel orbavel_baseline first_frame layout_places >/dev/null
 game=$build/app/orbavel
 baseline=$build/bench/orbavel_baseline
 first_frame=$build/bench/first_frame
+# Where the controls stand, for the baseline to copy and for the click on Start.
+export ORBAVEL_LAYOUT_PLACES=$build/layout.places
+# shellcheck source=../tools/layout_places.sh
+source "$top/tools/layout_places.sh"
+read_places "$ORBAVEL_LAYOUT_PLACES"
+read -r start_x start_y <<<"$(centre_of comstart)"
 
 work=$(mktemp -d)
 xvfb_pid=

@@ -220,10 +220,12 @@ void TForm1::onquiboclick() { openWebPage(logoUrl); }
 
 // Addresses that already name a web scheme pass unchanged; anything else is taken as a
 // plain host and path.
-bool openWebPage(const std::string& address) {
+std::string webAddress(const std::string& address) {
     std::string lower = address;
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const bool hasWebScheme = lower.starts_with("http://") || lower.starts_with("https://");
-    return platform::shellOpen(hasWebScheme ? address : "http://" + address);
+    return hasWebScheme ? address : "http://" + address;
 }
+
+bool openWebPage(const std::string& address) { return platform::shellOpen(webAddress(address)); }

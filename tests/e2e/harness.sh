@@ -6,18 +6,25 @@ set -euo pipefail
 
 e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-# Where things are in the game window, as "x y w h" or "x y" in its client coordinates.
-sky_rect=(8 8 550 550)
-earth_rect=(263 263 40 40)
-near_earth_rect=(213 213 140 140)
-launch_area=(268 223 30 40)
-label_rect=(600 246 63 20)
-gauge_row=(583 116 97 1)
-start_button=(629 48)
-down_button=(629 68)
-colour_picker=(628 365)
-clear_button=(630 396)
-logo=(670 534)
+# Where things are in the game window, as "x y w h" or "x y" in its client coordinates: the
+# controls as the build wrote them from the stored layout, the scene's parts from the sky.
+# shellcheck source=../../tools/layout_places.sh
+source "$e2e_dir/../../tools/layout_places.sh"
+read_places "${ORBAVEL_LAYOUT_PLACES:-}" || exit 1
+read -ra sky_rect <<<"$(place_of pic)"
+sky_centre=$((sky_rect[0] + sky_rect[2] / 2))  # the Earth's centre, across and down
+earth_rect=($((sky_centre - 20)) $((sky_centre - 20)) 40 40)
+near_earth_rect=($((sky_centre - 70)) $((sky_centre - 70)) 140 140)
+# Where the satellite's trace first shows: above the Earth, a little to the right.
+launch_area=($((sky_centre - 15)) $((sky_centre - 60)) 30 40)
+read -ra label_rect <<<"$(place_of Label2)"
+read -r gauge_x gauge_y gauge_width gauge_height <<<"$(place_of power)"
+gauge_row=("$gauge_x" $((gauge_y + gauge_height / 2)) "$gauge_width" 1)
+read -ra start_button <<<"$(centre_of comstart)"
+read -ra down_button <<<"$(centre_of comdown)"
+read -ra colour_picker <<<"$(centre_of colorbox)"
+read -ra clear_button <<<"$(centre_of comcls)"
+read -ra logo <<<"$(centre_of Image1)"
 navy=0,0,128
 black=0,0,0
 white=255,255,255

@@ -12,7 +12,7 @@ presses_each=5
 start_display
 start_game
 focus_game
-fill=$(inspect pixel "$(shot gauge-full)" 631 116)
+fill=$(inspect pixel "$(shot gauge-full)" $((gauge_row[0] + gauge_row[2] / 2)) "${gauge_row[1]}")
 gauge_fill() { inspect count "$(shot gauge)" "$fill" "${gauge_row[@]}"; }
 # The gauge is 97 pixels long for 100 units.
 gauge_below() { [ "$(gauge_fill)" -le "$1" ]; }

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # One game played the way a player would: look, count down, fly, steer, change the colour,
 # crash, clear the sky, start again and click the logo. Any step that breaks fails the test.
-# Usage: player_road.sh GAME WORK_DIR EXPECTED_ADDRESS
+# Usage: player_road.sh GAME WORK_DIR ADDRESS_PRINTER (prints what the logo must open)
 # shellcheck source=harness.sh
 source "$(dirname "$0")/harness.sh"
 begin_test "$1" "$2"
-expected_address=$3
+expected_address=$("$3")
 
 check_window_shape() {
     local info
@@ -109,7 +109,7 @@ gauge_below() { after=$(gauge_filled) && [ "$after" -lt "$1" ]; }
 check_thrust_spends_fuel() {
     local full_picture full
     full_picture=$(shot gauge-full)
-    fill=$(inspect pixel "$full_picture" 631 116)
+    fill=$(inspect pixel "$full_picture" $((gauge_row[0] + gauge_row[2] / 2)) "${gauge_row[1]}")
     full=$(inspect count "$full_picture" "$fill" "${gauge_row[@]}")
     click "${down_button[@]}"
     click "${down_button[@]}"

@@ -3,17 +3,26 @@
 // bar does, and once the compositor has made it larger it clicks Start where the layout puts
 // it; once the flight has begun it clicks the button again to bring the window back. Each
 // step is reported on stderr for the test to follow.
-#include <QCoreApplication>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 #include <cstdio>
 
 namespace {
 
-constexpr QPoint kStartButton(629, 48);
-constexpr QSize kLayoutSize(699, 564);
+// The window's size before the compositor changed it.
+QSize layoutSize;
+
+// The middle of Start, in its window.
+QPoint startButton() {
+    for (const QWidget* widget : QApplication::allWidgets()) {
+        if (widget->objectName() == QLatin1String("comstart"))
+            return widget->mapTo(widget->window(), widget->rect().center());
+    }
+    return {};
+}
 
 void report(const char* line) {
     std::fprintf(stderr, "hand: %s\n", line);
@@ -21,7 +30,7 @@ void report(const char* line) {
 }
 
 void reportWhenBackToNormal(QWindow* window) {
-    if (window->size() != kLayoutSize) {
+    if (window->size() != layoutSize) {
         QTimer::singleShot(100, window, [window] { reportWhenBackToNormal(window); });
         return;
     }
@@ -29,13 +38,13 @@ void reportWhenBackToNormal(QWindow* window) {
 }
 
 void clickStartOnceMaximised(QWindow* window) {
-    if (window->width() <= kLayoutSize.width() || window->height() <= kLayoutSize.height()) {
+    if (window->width() <= layoutSize.width() || window->height() <= layoutSize.height()) {
         QTimer::singleShot(100, window, [window] { clickStartOnceMaximised(window); });
         return;
     }
     std::fprintf(stderr, "hand: maximised to %dx%d\n", window->width(), window->height());
     QTimer::singleShot(1000, window, [window] {
-        QTest::mouseClick(window, Qt::LeftButton, {}, kStartButton);
+        QTest::mouseClick(window, Qt::LeftButton, {}, startButton());
         report("clicked Start");
         // The countdown takes a little over 5.5 s.
         QTimer::singleShot(8000, window, [window] {
@@ -47,9 +56,10 @@ void clickStartOnceMaximised(QWindow* window) {
 }
 
 void maximiseFirstExposedWindow() {
-    const QWindowList windows = QGuiApplication::topLevelWindows();
+    const QWindowList windows = QApplication::topLevelWindows();
     for (QWindow* window : windows) {
         if (!window->isExposed()) continue;
+        layoutSize = window->size();
         window->setWindowStates(window->windowStates() ^ Qt::WindowMaximized);
         report("asked to maximise");
         clickStartOnceMaximised(window);

@@ -59,15 +59,6 @@ while read -r name cx cy cw ch; do
         [ "$right_edge" -gt "$screen_width" ] || [ "$bottom_edge" -gt "$screen_height" ]; then
         complain "$name is out of reach, off the screen"
     fi
-done <<'EOF_CONTROLS'
-start 613 40 33 17
-up 613 16 33 25
-left 588 32 25 33
-right 646 32 25 33
-down 613 56 33 25
-gauge 583 112 97 9
-countdown 600 246 63 20
-colours 568 354 120 22
-clear 584 383 92 27
-logo 648 512 45 45
-EOF_CONTROLS
+done < <(for name in comstart comup comleft comright comdown power Label2 colorbox comcls Image1; do
+    echo "$name $(place_of "$name")"
+done)

@@ -38,7 +38,10 @@ TEST(Scaling, TheCountdownFrameKeepsItsFourEdges) {
     SCOPED_TRACE(testing::Message() << "scale " << image.devicePixelRatio());
     // Shape1 in the window's logical pixels; the countdown's label covers the middle of its
     // sides, so these are seen above and below it only.
-    const int left = 608, top = 243, right = 653, bottom = 270, labelTop = 246, labelBottom = 266;
+    const QRect frame = placeOf(window.form.Shape1, &window.form);
+    const QRect label = placeOf(window.form.Label2, &window.form);
+    const int left = frame.left(), top = frame.top(), right = frame.right() + 1;
+    const int bottom = frame.bottom() + 1, labelTop = label.top(), labelBottom = label.bottom() + 1;
     EXPECT_TRUE(lineOf(image, kNavy, true, top, left, right)) << "top";
     EXPECT_TRUE(lineOf(image, kNavy, true, bottom - 1, left, right)) << "bottom";
     for (const auto& [from, to] : {std::pair(top, labelTop), std::pair(labelBottom, bottom)}) {
@@ -55,7 +58,9 @@ TEST(Scaling, TheSkyKeepsItsOutlineAndItsPixelsUnblended) {
     const QImage image = shown(window.form);
     const qreal scale = image.devicePixelRatio();
     SCOPED_TRACE(testing::Message() << "scale " << scale);
-    const int left = 8, top = 8, right = 558, bottom = 558;  // pic, in the window
+    const QRect sky = placeOf(window.form.pic, &window.form);
+    const int left = sky.left(), top = sky.top(), right = sky.right() + 1,
+              bottom = sky.bottom() + 1;
     const QRgb black = qRgb(0, 0, 0);
     EXPECT_TRUE(lineOf(image, black, true, top, left, right)) << "top";
     EXPECT_TRUE(lineOf(image, black, true, bottom - 1, left, right)) << "bottom";

@@ -64,5 +64,7 @@ private:
     int countdownsRunning_ = 0;
 };
 
+// The address as the browser gets it: with the plain web scheme unless it names one.
+std::string webAddress(const std::string& address);
 // Opens an address in the desktop's browser; true when the browser could be started.
 bool openWebPage(const std::string& address);

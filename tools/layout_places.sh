@@ -1,0 +1,24 @@
+# Sourced by scripts that click or measure the game window: the places of its controls, as
+# the build wrote them from the stored layout (orbavel_layout_places), in client coordinates.
+# Usage: source layout_places.sh; read_places FILE; place_of NAME; centre_of NAME
+
+declare -gA layout_places=()
+
+read_places() {
+    [[ -s $1 ]] || { echo "no layout places in ${1:-(unset)}: build the layout_places target" >&2; return 1; }
+    local name x y w h
+    while read -r name x y w h; do layout_places[$name]="$x $y $w $h"; done <"$1"
+}
+
+# "x y w h" of a control.
+place_of() {
+    [[ -n ${layout_places[$1]:-} ]] || { echo "the layout has no control named $1" >&2; return 1; }
+    echo "${layout_places[$1]}"
+}
+
+# "x y" of a control's middle, where a player clicks it.
+centre_of() {
+    local x y w h
+    read -r x y w h <<<"$(place_of "$1")"
+    echo "$((x + w / 2)) $((y + h / 2))"
+}

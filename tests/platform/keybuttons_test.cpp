@@ -83,6 +83,14 @@ protected:
         send(QEvent::KeyRelease, s);
     }
 
+    // How often the key pressed Up, sent while another button has the focus.
+    int clicksOnUp(const Sent& s) {
+        other->setFocus();
+        QSignalSpy clicks(up, &QPushButton::clicked);
+        press(s);
+        return clicks.count();
+    }
+
     platform::Form form;
     QPushButton* up;
     QPushButton* other;
@@ -100,10 +108,7 @@ TEST_F(KeyButtonsTest, TheKeypadPressesItsButtonAsTheXServerSendsIt) {
                  {kDigit8, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sent.name);
-        other->setFocus();
-        QSignalSpy clicks(up, &QPushButton::clicked);
-        press(c.sent);
-        EXPECT_EQ(clicks.count(), c.clicks);
+        EXPECT_EQ(clicksOnUp(c.sent), c.clicks);
         EXPECT_EQ(QApplication::focusWidget(), other);
     }
 }
@@ -135,10 +140,7 @@ TEST_F(KeyButtonsTest, AnIgnoredKeypadArrowPressesNotTheButtonOfItsPlainArrow) {
     } cases[] = {{kKeypad8NumLockOff, 0}, {kKeypad8NumLockOn, 1}, {kUp, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sent.name);
-        other->setFocus();
-        QSignalSpy clicks(up, &QPushButton::clicked);
-        press(c.sent);
-        EXPECT_EQ(clicks.count(), c.clicks);
+        EXPECT_EQ(clicksOnUp(c.sent), c.clicks);
     }
 }
 

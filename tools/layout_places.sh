@@ -1,6 +1,7 @@
 # Sourced by scripts that click or measure the game window: the places of its controls, as
 # the build wrote them from the stored layout (orbavel_layout_places), in client coordinates.
 # Usage: source layout_places.sh; read_places FILE; place_of NAME; centre_of NAME
+# shellcheck shell=bash
 
 declare -gA layout_places=()
 

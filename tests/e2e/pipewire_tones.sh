@@ -32,8 +32,10 @@ mapfile -t tones < <(inspect recorded_tones "$work/sink.wav")
 # it, a gap long by it, and tones may be missing when it can have missed as much as they hold.
 lost_ms=$((recorder_lost_frames / 48))
 if [ ${#tones[@]} -ne 5 ]; then
-    [ ${#tones[@]} -lt 5 ] && [ "$recorder_lost_frames" -ge $(((5 - ${#tones[@]}) * tone_frames[0])) ] ||
+    if [ ${#tones[@]} -gt 5 ] ||
+        [ "$recorder_lost_frames" -lt $(((5 - ${#tones[@]}) * tone_frames[0])) ]; then
         fail "${#tones[@]} tones recorded, not 5: ${tones[*]}"
+    fi
     note "${#tones[@]} tones recorded; the recorder missed the others"
 fi
 previous=""

@@ -1,7 +1,7 @@
 # Sourced after harness.sh by the scripts that need a real window manager: openbox, with its
 # own empty settings, framing the game's window as it would on a desktop, and closing it as a
 # player does.
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034  # game_status and root_watch_pid are for the callers
 
 start_window_manager() {
     mkdir -p "$work/wm-config" "$work/wm-cache"

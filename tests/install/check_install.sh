@@ -77,7 +77,8 @@ launch)
         XDG_RUNTIME_DIR="$root/runtime" QT_QPA_PLATFORM=xcb \
         DBUS_SESSION_BUS_ADDRESS="unix:path=$root/runtime/no-bus" \
         gio launch "$desktop_entry" >"$root/launch.log" 2>&1 || fail "gio launch failed: $(cat "$root/launch.log")"
-    export DISPLAY=":$(head -n 1 "$root/display")"
+    DISPLAY=":$(head -n 1 "$root/display")"
+    export DISPLAY
     for _ in $(seq 200); do
         window=$(xdotool search --onlyvisible --name '^Orbavel$' 2>/dev/null | head -n 1) || true
         [ -n "$window" ] && break

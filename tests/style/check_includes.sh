@@ -2,7 +2,7 @@
 # Fails on an include that runs against the arrows app -> ui -> platform, sim:
 # sim/ sees the standard library only, platform/ nothing of the game, ui/ no ALSA.
 set -uo pipefail
-cd "$1"
+cd "$1" || exit 1
 status=0
 
 # Prints the include lines of the sources under a folder that match a pattern.

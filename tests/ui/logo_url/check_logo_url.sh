@@ -48,6 +48,7 @@ accepts 'orbavel.example/'
 accepts 'http://www.orbavel.example/jeux/'
 accepts 'https://www.orbavel.example/jeux/'
 accepts 'localhost/~jeu/index.html?a=1&b=(2);c=[3]*!,+@:#haut'
+# shellcheck disable=SC2016  # the dollars are the address's own, left for make and the shell
 accepts 'www.orbavel.example/$(MAKE)/$$/$HOME/'
 accepts "a.example/$(printf 'x%.0s' $(seq 245))"  # 255 characters in all
 

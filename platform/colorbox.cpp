@@ -1,7 +1,6 @@
 #include "platform/colorbox.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleOptionComboBox>
@@ -101,21 +100,6 @@ void ColorBox::setSelectedColor(Color color) {
             return;
         }
     }
-}
-
-bool ColorBox::event(QEvent* event) {
-    // The window may steer with these keys; while the list has the focus they are its own.
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool listKey = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down ||
-                             key->key() == Qt::Key_Left || key->key() == Qt::Key_Right ||
-                             key->modifiers().testFlag(Qt::KeypadModifier);
-        if (listKey) {
-            event->accept();
-            return true;
-        }
-    }
-    return QComboBox::event(event);
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
@@ -63,6 +64,9 @@ QAbstractButton* KeyButtons::buttonFor(const QKeyEvent& key) const {
 bool KeyButtons::focusClaims(const QKeyEvent& key) const {
     QObject* focus = QApplication::focusObject();
     if (!focus) return false;
+    // A drop-down list chooses with the arrows and the keypad: while it has the focus, every
+    // key is its own.
+    if (qobject_cast<QComboBox*>(focus)) return true;
     QKeyEvent ask(QEvent::ShortcutOverride, key.key(), key.modifiers(), key.nativeScanCode(),
                   key.nativeVirtualKey(), key.nativeModifiers(), key.text(), key.isAutoRepeat());
     ask.ignore();

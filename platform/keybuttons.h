@@ -13,8 +13,8 @@ namespace platform {
 // Keys that press a button wherever the focus is in a window, showing the press as a click
 // does; a held key presses once. Matched on the key events themselves, before any control
 // sees them, rather than through Qt's shortcuts: on X11 with Num Lock on, the keypad's
-// digits reach the shortcuts as plain digits. A control that claims the key for itself (as
-// a colour list does its arrows) keeps it.
+// digits reach the shortcuts as plain digits. A control that claims the key for itself, and
+// a drop-down list with the focus, keep it.
 class KeyButtons : public QObject {
 public:
     explicit KeyButtons(QWidget* window);

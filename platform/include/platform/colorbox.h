@@ -31,7 +31,6 @@ public:
     void showPopup() override;
 
 protected:
-    bool event(QEvent* event) override;
     void initStyleOption(QStyleOptionComboBox* option) const override;
     void changeEvent(QEvent* event) override;
 

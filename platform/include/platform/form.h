@@ -36,7 +36,7 @@ public:
 
     void setVisible(bool visible) override;
     // The key presses the button wherever the focus is in the window, showing the press as
-    // a click does; a held key presses once. A colour box with the focus keeps its arrows.
+    // a click does; a held key presses once. A drop-down list with the focus keeps its keys.
     // With the keypad modifier the key is the keypad's alone, whatever Num Lock says.
     void setKeyButton(QKeyCombination key, QAbstractButton* button);
     // The key, with its modifiers, presses no button, even one bound to the same key without

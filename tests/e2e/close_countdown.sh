@@ -13,7 +13,7 @@ max_nested=$(sed -n 's/.*kMaxNestedCountdowns = \([0-9]*\);.*/\1/p' "$e2e_dir/..
 [ -n "$max_nested" ] || fail "the bound on nested countdowns was not found"
 # How long the game may take to end after the window manager asks it to close.
 ends_within_ms=1500
-# A tone that had begun before the close may still be arriving as the window goes.
+# A tone that had begun before the window went may still be arriving then.
 tone_in_flight_ms=100
 
 tones_since() { inspect tones "$work/tones" | awk -v t="$1" '$1 > t' | wc -l; }
@@ -35,6 +35,8 @@ for presses in 1 $((max_nested + 1)); do
     note "$presses presses: the game ended $ended_ms ms after the close (status $game_status)"
     [ "$game_status" = 0 ] || complain "$presses presses: the game ended with status $game_status"
     expect_between "$ended_ms" 0 "$ends_within_ms" "$presses presses: time from the close to the game's end"
-    late=$(tones_since $((closed_ns + tone_in_flight_ms * 1000000)))
+    # From when the window went, not from the request: a busy machine may take a second to
+    # hand Alt+F4 on, and the countdown beeps meanwhile.
+    late=$(tones_since $((window_gone_ns + tone_in_flight_ms * 1000000)))
     expect_between "$late" 0 0 "$presses presses: tones after the window closed"
 done

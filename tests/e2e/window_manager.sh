@@ -1,7 +1,7 @@
 # Sourced after harness.sh by the scripts that need a real window manager: openbox, with its
 # own empty settings, framing the game's window as it would on a desktop, and closing it as a
 # player does.
-# shellcheck shell=bash disable=SC2034  # game_status and root_watch_pid are for the callers
+# shellcheck shell=bash disable=SC2034  # game_status, window_gone_ns and root_watch_pid are for the callers
 
 start_window_manager() {
     mkdir -p "$work/wm-config" "$work/wm-cache"
@@ -76,10 +76,15 @@ wait_until_placed() {
 
 game_ended() { ! game_running; }
 
+window_gone() { ! xwininfo -id "$window" >/dev/null 2>&1; }
+
 # Closes the window with the window manager's Alt+F4 and waits for the game to end; sets
-# game_status to how it ended: its exit status, or "hung".
+# window_gone_ns to when the window was seen gone, and game_status to how the game ended: its
+# exit status, or "hung".
 close_game_window() {
     press alt+F4
+    wait_until 10 window_gone || true
+    window_gone_ns=$(date +%s%N)
     game_status=hung
     wait_until 10 game_ended || return 0
     game_status=0

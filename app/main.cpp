@@ -1,4 +1,4 @@
-#include "platform/application.h"
+#include "platform/window/application.h"
 #include "res/version.h"
 #include "ui/vimo1.h"
 

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <utility>
 
-#include "platform/application.h"
+#include "platform/window/application.h"
 #include "sim/simulation.h"
 #include "ui/vimo1.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colour.h"
+#include "color.h"
 #include "geometry.h"
 
 // The lit colour of the globe where its surface faces the given way: oceans, land, ice caps

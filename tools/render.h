@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "colour.h"
+#include "color.h"
 #include "image.h"
 
 // Draws a picture by asking for the colour at 4 × 4 points inside each pixel and averaging

@@ -1,6 +1,6 @@
 #include "ui/scene.h"
 
-#include "platform/picture.h"
+#include "platform/controls/picture.h"
 
 namespace scene {
 

@@ -5,9 +5,12 @@
 #include <cctype>
 #include <utility>
 
-#include "platform/application.h"
-#include "platform/picture.h"
-#include "platform/system.h"
+#include "platform/controls/picture.h"
+#include "platform/desktop/screen_reader.h"
+#include "platform/desktop/shell_open.h"
+#include "platform/desktop/tick_count.h"
+#include "platform/sound/beep.h"
+#include "platform/window/application.h"
 #include "ui/logo_url.h"
 #include "ui/orbit_colors.h"
 #include "ui/scene.h"

@@ -9,9 +9,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/application.h"
-#include "platform/form.h"
-#include "platform/system.h"
+#include "platform/desktop/shell_open.h"
+#include "platform/sound/beep.h"
+#include "platform/window/application.h"
+#include "platform/window/form.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "platform/desktop/shell_open.h"
 #include "support/game_window.h"
 #include "support/printing.h"
 

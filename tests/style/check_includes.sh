@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails on an include that runs against the arrows app -> ui -> platform, sim:
-# sim/ sees the standard library only, platform/ nothing of the game, ui/ no ALSA.
+# sim/ sees the standard library only, platform/ nothing of the game, ui/ no ALSA. Inside
+# platform/ the rooms point one way too: window -> controls, sound, desktop; controls -> desktop.
 set -uo pipefail
 cd "$1" || exit 1
 status=0
@@ -27,6 +28,19 @@ forbid sim '#[[:space:]]*include[[:space:]]*(<([^a-z_>]|[a-z_]*[^a-z_>])|"([^s]|
     "sim/ may include only the standard library and its own headers"
 forbid platform '#[[:space:]]*include[[:space:]]*["<](ui|sim|res)/|ui_[a-z0-9_]*\.h' \
     "platform/ may include nothing of ui/, sim/ or res/"
+# A room may include only the rooms it names, besides its own.
+forbid_rooms() {
+    local room=$1 allowed=$2 other
+    for other in desktop sound controls window; do
+        [[ " $room $allowed " == *" $other "* ]] && continue
+        forbid "platform/$room" "#[[:space:]]*include[[:space:]]*[\"<]platform/$other/" \
+            "platform/$room/ may include only platform/{$room${allowed:+,${allowed// /,}}}/"
+    done
+}
+forbid_rooms desktop ""
+forbid_rooms sound ""
+forbid_rooms controls "desktop"
+forbid_rooms window "controls sound desktop"
 forbid ui '#[[:space:]]*include[[:space:]]*[<"](alsa/|asoundlib\.h)' "ui/ may not include ALSA"
 [ "$status" -eq 0 ] && echo "includes follow the arrows"
 exit "$status"

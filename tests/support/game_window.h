@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
-#include "platform/picture.h"
-#include "platform/system.h"
+#include "platform/controls/picture.h"
+#include "platform/desktop/tick_count.h"
+#include "platform/sound/beep.h"
+#include "platform/window/application.h"
 #include "ui/vimo1.h"
 
 // The real window, shown on the offscreen platform, with its timers held back so that

@@ -6,7 +6,7 @@
 #include <QWindow>
 #include <ostream>
 
-#include "platform/application.h"
+#include "platform/window/application.h"
 
 // Lets pending repaints, timers and posted events run, as the event loop would.
 inline void settle() {

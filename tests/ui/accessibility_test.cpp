@@ -5,7 +5,8 @@
 #include <QAccessibleValueInterface>
 #include <vector>
 
-#include "platform/livedescription.h"
+#include "platform/controls/live_description.h"
+#include "platform/desktop/shell_open.h"
 #include "support/game_window.h"
 
 namespace {

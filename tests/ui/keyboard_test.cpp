@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "platform/desktop/screen_reader.h"
 #include "support/game_window.h"
 #include "support/gui_helpers.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/desktop/shell_open.h"
 #include "support/game_window.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/announcer.h"
-#include "platform/livedescription.h"
+#include "platform/controls/announcer.h"
+#include "platform/controls/live_description.h"
 #include "support/game_window.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "platform/colorbox.h"
+#include "platform/controls/color_box.h"
 
 // The colours a trace can take, under their French names: the sixteen standard colours, the
 // extended four, then the desktop's own colours.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/canvas.h"
+#include "platform/controls/canvas.h"
 #include "sim/simulation.h"
 
 // What the sky shows, drawn straight onto the paint box's canvas. Points are in the

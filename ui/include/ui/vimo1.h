@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/announcer.h"
-#include "platform/form.h"
-#include "platform/livedescription.h"
+#include "platform/controls/announcer.h"
+#include "platform/controls/live_description.h"
+#include "platform/window/form.h"
 #include "sim/simulation.h"
-#include "ui/skywords.h"
+#include "ui/sky_words.h"
 #include "ui_vimo1.h"
 
 // The game's one window. Its controls come from the stored layout (vimo1.ui); everything

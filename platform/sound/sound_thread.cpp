@@ -1,0 +1,91 @@
+#include "sound_thread.h"
+
+#include <pthread.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
+#include <optional>
+
+#include "pcm_stream.h"
+#include "platform/sound/stream_name.h"
+
+namespace platform {
+
+namespace {
+
+// How long the end of the program waits for the device to finish a tone and close.
+constexpr std::chrono::milliseconds kFarewell{500};
+
+// A pipe command that has gone away would otherwise end the whole game with SIGPIPE; with
+// the signal blocked here the write just fails and the stream falls silent.
+void blockBrokenPipeSignal() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+}  // namespace
+
+struct SoundThread::Shared {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::optional<Tone> waiting;
+    // Set with each tone that waits, so that the one playing gives way to it: a beep that is
+    // a second late is worse than one cut short.
+    std::atomic<bool> newer = false;
+    bool stopping = false;
+    bool finished = false;
+};
+
+void SoundThread::serve(const std::shared_ptr<Shared>& shared) {
+    blockBrokenPipeSignal();
+    {
+        PcmStream stream;
+        forgetSoundStreamNames();
+        for (;;) {
+            Tone tone;
+            {
+                std::unique_lock lock(shared->mutex);
+                shared->changed.wait(lock, [&] { return shared->waiting || shared->stopping; });
+                if (shared->stopping) break;
+                tone = *shared->waiting;
+                shared->waiting.reset();
+                shared->newer = false;
+            }
+            stream.play(tone, shared->newer);
+        }
+    }
+    const std::lock_guard lock(shared->mutex);
+    shared->finished = true;
+    shared->changed.notify_all();
+}
+
+SoundThread::SoundThread()
+    : shared_(std::make_shared<Shared>()), thread_([shared = shared_] { serve(shared); }) {}
+
+SoundThread::~SoundThread() {
+    std::unique_lock lock(shared_->mutex);
+    shared_->stopping = true;
+    shared_->changed.notify_all();
+    const bool finished =
+        shared_->changed.wait_for(lock, kFarewell, [this] { return shared_->finished; });
+    lock.unlock();
+    if (finished) {
+        thread_.join();
+    } else {
+        thread_.detach();  // stuck in the device; the thread keeps what it shares alive
+    }
+}
+
+void SoundThread::play(const Tone& tone) {
+    const std::lock_guard lock(shared_->mutex);
+    shared_->waiting = tone;
+    shared_->newer = true;
+    shared_->changed.notify_all();
+}
+
+}  // namespace platform

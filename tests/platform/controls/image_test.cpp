@@ -1,0 +1,46 @@
+#include "platform/controls/image.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/controls/picture.h"
+#include "support/gui_helpers.h"
+
+namespace {
+
+TEST(Image, FirstCanvasUseMakesAnImageOfTheControlsSizeThatCutsABiggerPicture) {
+    QWidget host;
+    platform::Image image(&host);
+    image.setGeometry(0, 0, 45, 45);
+    EXPECT_TRUE(image.picture().isNull());
+
+    image.canvas().draw(0, 0, platform::Picture::load("gradient"));  // 60 × 50
+    host.show();
+    settle();
+
+    ASSERT_EQ(image.picture().size(), QSize(45, 45));
+    EXPECT_EQ(image.picture().pixel(44, 44), qRgb(44 * 4, 44 * 5, 77));
+    const QImage shown = image.grab().toImage();
+    EXPECT_EQ(shown.pixel(44, 44), qRgb(44 * 4, 44 * 5, 77));
+    EXPECT_EQ(shown.pixel(3, 7), qRgb(3 * 4, 7 * 5, 77));
+}
+
+TEST(Image, ClickedOnALeftButtonReleaseInsideOnly) {
+    QWidget host;
+    platform::Image image(&host);
+    image.setGeometry(10, 10, 45, 45);
+    host.show();
+    QSignalSpy clicked(&image, &platform::Image::clicked);
+
+    QTest::mouseClick(&image, Qt::LeftButton);
+    EXPECT_EQ(clicked.count(), 1);
+    QTest::mouseClick(&image, Qt::RightButton);
+    EXPECT_EQ(clicked.count(), 1);
+    QTest::mousePress(&image, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(&image, Qt::LeftButton, {}, QPoint(60, 20));
+    EXPECT_EQ(clicked.count(), 1) << "released outside";
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#include "platform/controls/shape.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Away from any paint box a shape paints itself.
+TEST(Shape, ElsewhereItPaintsItself) {
+    QWidget host;
+    host.resize(100, 100);
+    auto* frame = new platform::Shape(&host);
+    frame->setGeometry(10, 10, 45, 27);
+    frame->setFilled(false);
+    frame->setPenColor(QColor(0, 0, 128));
+    auto* dot = new platform::Shape(&host);
+    dot->setGeometry(60, 60, 10, 10);
+    dot->setKind(platform::Shape::Circle);
+    dot->setBrushColor(Qt::red);
+
+    const QImage shown = host.grab().toImage();
+    const QRgb ground = shown.pixel(90, 90);
+
+    EXPECT_EQ(shown.pixel(10, 10), qRgb(0, 0, 128));
+    EXPECT_EQ(shown.pixel(54, 36), qRgb(0, 0, 128));
+    EXPECT_EQ(shown.pixel(30, 20), ground) << "not filled";
+    EXPECT_EQ(shown.pixel(65, 65), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(60, 60), ground) << "a circle leaves its corners";
+    EXPECT_EQ(shown.pixel(65, 60), qRgb(0, 0, 0)) << "outlined by the pen";
+}
+
+}  // namespace

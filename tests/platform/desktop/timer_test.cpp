@@ -1,0 +1,170 @@
+#include "platform/desktop/timer.h"
+
+#include <gtest/gtest.h>
+
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTest>
+#include <cstdint>
+#include <string>
+
+#include "platform/desktop/tick_count.h"
+#include "support/gui_helpers.h"
+
+using platform::Timer;
+
+namespace {
+
+TEST(Timer, NeverTicksFasterThanTheDesktop) {
+    const struct {
+        int asked, effective;
+    } cases[] = {{0, 16}, {1, 16}, {15, 16}, {16, 16}, {17, 17}, {50, 50}};
+    Timer timer;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        timer.setInterval(c.asked);
+        EXPECT_EQ(timer.interval(), c.asked);
+        EXPECT_EQ(timer.effectiveInterval(), c.effective);
+        EXPECT_EQ(timer.findChild<QTimer*>()->interval(), c.effective);
+    }
+}
+
+TEST(Timer, FireDeliversOneEventNowOnlyWhenActive) {
+    Timer timer;
+    QSignalSpy ticks(&timer, &Timer::timeout);
+
+    timer.fire();
+    EXPECT_EQ(ticks.count(), 0);
+
+    timer.setActive(true);
+    EXPECT_TRUE(timer.isActive());
+    timer.fire();
+    EXPECT_EQ(ticks.count(), 1);
+
+    timer.setActive(false);
+    EXPECT_FALSE(timer.isActive());
+    timer.fire();
+    EXPECT_EQ(ticks.count(), 1);
+}
+
+TEST(Timer, TicksOnItsOwnOnceActive) {
+    Timer timer;
+    timer.setInterval(1);
+    QSignalSpy ticks(&timer, &Timer::timeout);
+    timer.setActive(true);
+    EXPECT_TRUE(ticks.wait(2000));
+}
+
+// A held timer on a tick counter the test moves, whose handler sleeps as long as told.
+class SleepingTimer : public ::testing::Test {
+protected:
+    SleepingTimer() {
+        platform::replaceTickCounter([this] { return now; });
+        timer.setInterval(1);
+        timer.hold();
+        timer.setActive(true);
+        QObject::connect(&timer, &Timer::timeout, [this] {
+            ++events;
+            timer.sleepTicks(sleepTicks);
+        });
+    }
+    ~SleepingTimer() override { platform::replaceTickCounter({}); }
+
+    static constexpr std::uint32_t kTick = Timer::kDesktopTickMs;
+    std::uint32_t now = 1000;
+    int sleepTicks = 5;
+    int events = 0;
+    Timer timer;
+};
+
+TEST_F(SleepingTimer, OwesOneEventPerIntervalAndDeliversThemWhenAsked) {
+    timer.fire();
+    ASSERT_TRUE(timer.isSleeping());
+    EXPECT_EQ(timer.wakeupMs(), 1000 + 5 * kTick);
+
+    now = 1000 + 2 * kTick + 15;  // two intervals and most of a third
+    timer.catchUp();
+    EXPECT_EQ(events, 3);
+    // The second owed event was due at 1000 + 2 ticks; its handler slept from there.
+    EXPECT_TRUE(timer.isSleeping());
+    EXPECT_EQ(timer.wakeupMs(), 1000 + 7 * kTick);
+
+    timer.catchUp();
+    EXPECT_EQ(events, 3) << "nothing more is owed at the same moment";
+
+    sleepTicks = 0;
+    now = 1000 + 9 * kTick;
+    timer.wakeUp();
+    EXPECT_EQ(events, 10);
+    EXPECT_FALSE(timer.isSleeping());
+}
+
+TEST_F(SleepingTimer, StaysAwakeForShortOrImpossibleSleepsAndWhenOff) {
+    const struct {
+        const char* why;
+        int interval, ticks;
+        bool active;
+    } cases[] = {
+        {"one tick", 1, 1, true},
+        {"no tick", 1, 0, true},
+        {"longer than a timer can wait", 1 << 30, 4, true},
+        {"switched off", 1, 5, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        timer.setInterval(c.interval);
+        timer.setActive(c.active);
+        timer.sleepTicks(c.ticks);
+        EXPECT_FALSE(timer.isSleeping());
+        timer.setActive(true);
+    }
+}
+
+TEST(Timer, WakesOnItsOwnFromASleepWithTheEventsOwed) {
+    Timer timer;
+    timer.setInterval(1);
+    int events = 0;
+    QObject::connect(&timer, &Timer::timeout, [&] {
+        if (++events == 1) timer.sleepTicks(3);
+    });
+    QSignalSpy ticks(&timer, &Timer::timeout);
+    timer.setActive(true);
+    ASSERT_TRUE(ticks.wait(2000));
+    EXPECT_TRUE(timer.isSleeping());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events >= 4; }, 2000));
+}
+
+// The follower has no clock of its own while paced: each of its events comes right after
+// one of its leader's, in the same wake-up of the thread.
+TEST(Timer, APacedTimerTicksRightAfterItsLeader) {
+    Timer leader, follower;
+    leader.setInterval(1);
+    follower.setInterval(1);
+    follower.keepPhaseWith(leader);
+    std::string order;
+    QObject::connect(&leader, &Timer::timeout, [&] { order += 'L'; });
+    QObject::connect(&follower, &Timer::timeout, [&] { order += 'F'; });
+    leader.setActive(true);
+    follower.setActive(true);
+    leader.sleepTicks(5);
+    EXPECT_FALSE(leader.isSleeping()) << "a leader pacing another stays awake";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() >= 10; }, 5000));
+    for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(order[i], i % 2 ? 'F' : 'L') << i;
+
+    // Without its leader it keeps ticking by itself.
+    leader.setActive(false);
+    const std::size_t before = order.size();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() >= before + 3; }, 5000));
+    EXPECT_EQ(order.substr(before), std::string(order.size() - before, 'F'));
+}
+
+TEST(Timer, IsNeverShownNorFocused) {
+    QWidget window;
+    auto* timer = new Timer(&window);
+    window.show();
+    settle();
+    EXPECT_FALSE(timer->isVisible());
+    EXPECT_EQ(timer->focusPolicy(), Qt::NoFocus);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "../probe.h"
+
+namespace {
+
+TEST(Application, WithoutADisplayPrintsOneLineAndExitsWithStatusOne) {
+    QTemporaryDir runtime;  // where a Wayland client looks for its compositor's socket
+    ASSERT_TRUE(runtime.isValid());
+    const struct {
+        const char* name;
+        const char* platform;        // null: the default one
+        const char* display;         // null: unset
+        const char* waylandDisplay;  // null: unset
+        const char* line;
+    } cases[] = {
+        {"default platform, no session", nullptr, nullptr, nullptr,
+         "probe: cannot open the display; set DISPLAY or run under a desktop session\n"},
+        {"xcb, no DISPLAY", "xcb", nullptr, nullptr,
+         "probe: cannot open the display; set DISPLAY or run under a desktop session\n"},
+        {"xcb, no X server behind DISPLAY", "xcb", ":97", nullptr,
+         "probe: cannot open the display (DISPLAY=:97): could not connect to display :97\n"},
+        {"default platform, no X server behind DISPLAY", nullptr, ":97", nullptr,
+         "probe: cannot open the display (DISPLAY=:97): could not connect to display :97\n"},
+        {"default platform, neither display answers", nullptr, ":97", "no-compositor",
+         "probe: cannot open the display (WAYLAND_DISPLAY=no-compositor, DISPLAY=:97): Failed "
+         "to create wl_display (No such file or directory); could not connect to display :97\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY",
+                                 "XDG_SESSION_TYPE", "QT_DEBUG_PLUGINS"}) {
+            env.remove(name);
+        }
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        if (c.platform) env.insert("QT_QPA_PLATFORM", c.platform);
+        if (c.display) env.insert("DISPLAY", c.display);
+        if (c.waylandDisplay) env.insert("WAYLAND_DISPLAY", c.waylandDisplay);
+
+        const ProbeResult run = runProbe({"start"}, env);
+
+        expectEnded(run, 1, "", c.line);
+    }
+}
+
+// A Wayland desktop whose Qt lacks the Wayland plugin: the probe runs from a folder of its
+// own whose qt.conf gives it a plugin folder with the X11 plugin alone.
+TEST(Application, WithoutThePlatformPluginItsDesktopNeedsSaysSoInOneLine) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString probe = dir.filePath("probe");
+    ASSERT_TRUE(QFile::copy(PLATFORM_PROBE, probe));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("plugins/platforms"));
+    ASSERT_TRUE(QFile::link(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqxcb.so",
+                            dir.filePath("plugins/platforms/libqxcb.so")));
+    QFile conf(dir.filePath("qt.conf"));
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write("[Paths]\nPlugins = " + QFile::encodeName(dir.filePath("plugins")) + "\n");
+    conf.close();
+    const struct {
+        const char* name;
+        const char* platform;  // null: the default one
+    } cases[] = {
+        {"chosen by Qt", nullptr},
+        {"asked for", "wayland"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "QT_PLUGIN_PATH",
+                                 "QT_QPA_PLATFORM_PLUGIN_PATH", "QT_DEBUG_PLUGINS"}) {
+            env.remove(name);
+        }
+        env.insert("WAYLAND_DISPLAY", "wayland-0");
+        env.insert("XDG_SESSION_TYPE", "wayland");
+        if (c.platform) env.insert("QT_QPA_PLATFORM", c.platform);
+
+        const ProbeResult run = runProgram(probe, {"start"}, env);
+
+        expectEnded(run, 1, "", "probe: Qt's platform plugin \"wayland\" is not installed\n");
+    }
+}
+
+TEST(Application, QtsOwnWordsComeInFrench) {
+    const ProbeResult run = runProbe({"qt-words"});
+
+    expectEnded(run, 0, "Appuyer\n", "");
+}
+
+TEST(Application, ClosingTheWindowDuringABusyHandlerEndsTheLoopOnlyAfterTheHandler) {
+    const ProbeResult run = runProbe({"busy-close"});
+    expectEnded(run, 0, "closed\nhandler done\nevent loop ended\n", "");
+}
+
+TEST(Application, ErrorsEscapingHandlersAreReportedInOneLineAndTheProgramCarriesOn) {
+    // Qt's widget code is built without exceptions, so the frames an escaping error skips
+    // never free their locals: a leak report there would be about Qt, not about the report.
+    QProcessEnvironment env = offscreenEnvironment();
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    const ProbeResult run = runProbe({"throw"}, env);
+    expectEnded(run, 0, "carried on after the click\ncarried on after the timer\n",
+                "Probe: boom from a click\nProbe: boom from a timer\n");
+}
+
+TEST(Application, AnErrorInTheCreationHandlerIsReportedAndTheWindowStillOpens) {
+    const ProbeResult run = runProbe({"throw-at-creation"});
+    expectEnded(run, 0, "window shown\n", "Probe: boom at creation\n");
+}
+
+}  // namespace

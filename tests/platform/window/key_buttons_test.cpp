@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+#include "platform/controls/color_box.h"
+#include "platform/window/form.h"
+#include "support/gui_helpers.h"
+
+namespace {
+
+// X11's names for the keys below, which it hands on as the native virtual key.
+constexpr quint32 kSymKeypad8 = 0xffb8;
+constexpr quint32 kSymKeypadUp = 0xff97;
+constexpr quint32 kSymUp = 0xff52;
+constexpr quint32 kSymDigit8 = 0x38;
+// The keypad's 8 and the digit row's 8 as the X server numbers them.
+constexpr quint32 kCodeKeypad8 = 80;
+constexpr quint32 kCodeDigit8 = 17;
+constexpr quint32 kCodeUp = 111;
+constexpr quint32 kNumLockMask = 0x10;
+
+struct Sent {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    quint32 scanCode, symbol, nativeModifiers;
+    QString text;
+};
+
+// What reaches the window from the X server, Num Lock on and off.
+const Sent kKeypad8NumLockOn{"keypad 8, Num Lock on",
+                             Qt::Key_8,
+                             Qt::KeypadModifier,
+                             kCodeKeypad8,
+                             kSymKeypad8,
+                             kNumLockMask,
+                             "8"};
+const Sent kKeypad8NumLockOff{
+    "keypad 8, Num Lock off", Qt::Key_Up, Qt::KeypadModifier, kCodeKeypad8, kSymKeypadUp, 0, ""};
+const Sent kKeypad8WithoutModifier{"keypad 8 whose keypad modifier was lost",
+                                   Qt::Key_8,
+                                   Qt::NoModifier,
+                                   kCodeKeypad8,
+                                   kSymKeypad8,
+                                   kNumLockMask,
+                                   "8"};
+const Sent kUp{"Up", Qt::Key_Up, Qt::NoModifier, kCodeUp, kSymUp, 0, ""};
+const Sent kDigit8{"the digit row's 8", Qt::Key_8, Qt::NoModifier, kCodeDigit8, kSymDigit8, 0, "8"};
+
+// A window whose Up button answers the arrow and the keypad's 8, with a colour list.
+class KeyButtonsTest : public ::testing::Test {
+protected:
+    KeyButtonsTest() {
+        form.resize(300, 200);
+        up = new QPushButton("up", &form);
+        other = new QPushButton("other", &form);
+        other->move(0, 40);
+        list = new platform::ColorBox(&form);
+        list->move(0, 80);
+        const platform::NamedColor colours[] = {
+            {"a", platform::white}, {"b", platform::red}, {"c", platform::navy}};
+        list->setColors(colours);
+        form.setKeyButton(Qt::Key_Up, up);
+        form.setKeyButton(Qt::KeypadModifier | Qt::Key_8, up);
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    void send(QEvent::Type type, const Sent& s, bool repeat = false) {
+        QKeyEvent event(type, s.key, s.modifiers, s.scanCode, s.symbol, s.nativeModifiers, s.text,
+                        repeat);
+        QApplication::sendEvent(form.windowHandle(), &event);
+    }
+
+    void press(const Sent& s) {
+        send(QEvent::KeyPress, s);
+        send(QEvent::KeyRelease, s);
+    }
+
+    // How often the key pressed Up, sent while another button has the focus.
+    int clicksOnUp(const Sent& s) {
+        other->setFocus();
+        QSignalSpy clicks(up, &QPushButton::clicked);
+        press(s);
+        return clicks.count();
+    }
+
+    platform::Form form;
+    QPushButton* up;
+    QPushButton* other;
+    platform::ColorBox* list;
+};
+
+TEST_F(KeyButtonsTest, TheKeypadPressesItsButtonAsTheXServerSendsIt) {
+    const struct {
+        Sent sent;
+        int clicks;
+    } cases[] = {{kKeypad8NumLockOn, 1},
+                 {kKeypad8NumLockOff, 1},
+                 {kKeypad8WithoutModifier, 1},
+                 {kUp, 1},
+                 {kDigit8, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent.name);
+        EXPECT_EQ(clicksOnUp(c.sent), c.clicks);
+        EXPECT_EQ(QApplication::focusWidget(), other);
+    }
+}
+
+TEST_F(KeyButtonsTest, AHeldKeyPressesOnce) {
+    QSignalSpy clicks(up, &QPushButton::clicked);
+    send(QEvent::KeyPress, kKeypad8NumLockOn);
+    for (int repeat = 0; repeat < 5; ++repeat) send(QEvent::KeyPress, kKeypad8NumLockOn, true);
+    send(QEvent::KeyRelease, kKeypad8NumLockOn);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(KeyButtonsTest, AFocusedColourListKeepsItsArrowsAndTheKeypad) {
+    list->setFocus();
+    QSignalSpy clicks(up, &QPushButton::clicked);
+    list->setCurrentIndex(2);
+    press(kUp);
+    EXPECT_EQ(list->currentIndex(), 1);
+    for (const Sent& s : {kKeypad8NumLockOn, kKeypad8NumLockOff}) press(s);
+    EXPECT_EQ(clicks.count(), 0);
+}
+
+// A screen reader keeps the keypad's arrows (Num Lock off) and leaves its digits to us.
+TEST_F(KeyButtonsTest, AnIgnoredKeypadArrowPressesNotTheButtonOfItsPlainArrow) {
+    form.ignoreKey(Qt::KeypadModifier | Qt::Key_Up);
+    const struct {
+        Sent sent;
+        int clicks;
+    } cases[] = {{kKeypad8NumLockOff, 0}, {kKeypad8NumLockOn, 1}, {kUp, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent.name);
+        EXPECT_EQ(clicksOnUp(c.sent), c.clicks);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include "ui/sky_words.h"
+
+#include <cmath>
+
+namespace scene {
+
+namespace {
+
+// Which side of the Earth a point of the simulation's frame lies on (y points down).
+QString sideOfEarth(sim::extended x, sim::extended y) {
+    if (std::fabs(y) >= std::fabs(x)) {
+        return y <= 0 ? QStringLiteral("au-dessus de la Terre")
+                      : QStringLiteral("au-dessous de la Terre");
+    }
+    return x > 0 ? QStringLiteral("à droite de la Terre") : QStringLiteral("à gauche de la Terre");
+}
+
+int pixelsBetween(sim::extended x, sim::extended y) { return sim::roundHalfEven(std::hypot(x, y)); }
+
+QString whereTheMoonIs(const sim::SimState& state) {
+    return QStringLiteral("La Lune est %1.").arg(sideOfEarth(state.moon.x, state.moon.y));
+}
+
+QString flying(const sim::SimState& state, int fuel) {
+    const sim::Body& sat = state.sat;
+    // Climbing is moving away from the Earth's centre, whatever the direction on screen.
+    const bool climbing = sat.x * sat.vx + sat.y * sat.vy > 0;
+    return QStringLiteral(
+               "Le satellite %1, à %2 pixels de la Terre et à %3 pixels de la Lune. "
+               "Carburant : %4 sur 100.")
+        .arg(climbing ? QStringLiteral("monte") : QStringLiteral("tombe"))
+        .arg(pixelsBetween(sat.x, sat.y))
+        .arg(pixelsBetween(sat.x - state.moon.x, sat.y - state.moon.y))
+        .arg(fuel);
+}
+
+QString crashed(const sim::SimState& state, Hit hit) {
+    const sim::Body& sat = state.sat;
+    return QStringLiteral(
+               "Le satellite s'est écrasé sur %1. Le point rouge est %2, à %3 pixels "
+               "de son centre. %4")
+        .arg(hit == Hit::Moon ? QStringLiteral("la Lune") : QStringLiteral("la Terre"))
+        .arg(sideOfEarth(sat.x, sat.y))
+        .arg(pixelsBetween(sat.x, sat.y))
+        .arg(whereTheMoonIs(state));
+}
+
+}  // namespace
+
+QString describeSky(const sim::SimState& state, const SkyFacts& facts) {
+    switch (facts.flight) {
+        case Flight::Flying:
+            return flying(state, facts.fuel);
+        case Flight::Crashed:
+            return crashed(state, facts.hit);
+        case Flight::Ready:
+            break;
+    }
+    return QStringLiteral("Le satellite attend son lancement. %1").arg(whereTheMoonIs(state));
+}
+
+}  // namespace scene

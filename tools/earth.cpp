@@ -6,26 +6,26 @@
 
 namespace {
 
-constexpr Colour deepOcean{8, 36, 120};
-constexpr Colour shallowOcean{36, 98, 190};
-constexpr Colour forest{38, 112, 44};
-constexpr Colour desert{170, 136, 78};
-constexpr Colour ice{236, 242, 248};
-constexpr Colour cloud{250, 250, 252};
-constexpr Colour haze{110, 160, 255};
+constexpr Color deepOcean{8, 36, 120};
+constexpr Color shallowOcean{36, 98, 190};
+constexpr Color forest{38, 112, 44};
+constexpr Color desert{170, 136, 78};
+constexpr Color ice{236, 242, 248};
+constexpr Color cloud{250, 250, 252};
+constexpr Color haze{110, 160, 255};
 
 // Turns the globe so that a pleasant mix of land and sea faces the viewer.
 constexpr Vec3 landOffset{1.3, 4.2, -2.4};
 
 }  // namespace
 
-Colour earthSurface(Vec3 normal) {
+Color earthSurface(Vec3 normal) {
     const double land = fractalNoise(normal * 1.7 + landOffset, 11, 5);
     const double dryness = fractalNoise(normal * 2.6, 23, 3);
     const double clouds = fractalNoise(normal * 3.1 + Vec3{0, 0, 9}, 37, 4);
     const double coast = 0.52;
 
-    Colour ground;
+    Color ground;
     if (land < coast) {
         ground = mix(deepOcean, shallowOcean, smoothstep(coast - 0.18, coast, land));
     } else {
@@ -44,6 +44,6 @@ RgbImage drawEarthPicture() {
     constexpr double radius = 20;
     return supersample(40, 40, [](double x, double y) {
         const auto normal = sphereNormal(x, y, radius, radius, radius);
-        return normal ? earthSurface(*normal) : toColour(navyRgb);
+        return normal ? earthSurface(*normal) : toColor(navyRgb);
     });
 }

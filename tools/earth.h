@@ -5,4 +5,4 @@
 
 // The lit colour of the globe where its surface faces the given way: oceans, land, ice caps
 // and clouds. Shared by the Earth picture and the program icon so that both show one world.
-Colour earthSurface(Vec3 normal);
+Color earthSurface(Vec3 normal);

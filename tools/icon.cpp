@@ -10,8 +10,8 @@ namespace {
 constexpr double earthX = 19.5, earthY = 19.5, earthRadius = 12.5;
 
 // The colours a small globe can be painted in; black stays the icon's ground.
-constexpr std::array<PaletteIndex, 8> globeColours{navy, blue,  teal,   green,
-                                                   lime, olive, silver, white};
+constexpr std::array<PaletteIndex, 8> globeColors{navy, blue,  teal,   green,
+                                                  lime, olive, silver, white};
 
 // An ordered dither spreads the shading over neighbouring pixels instead of hard bands.
 constexpr std::array<std::array<double, 4>, 4> bayer{{
@@ -21,15 +21,15 @@ constexpr std::array<std::array<double, 4>, 4> bayer{{
     {15, 7, 13, 5},
 }};
 
-PaletteIndex nearestGlobeColour(Colour colour, int x, int y) {
+PaletteIndex nearestGlobeColor(Color color, int x, int y) {
     const double nudge = (bayer[y % 4][x % 4] / 16 - 0.5) * 36;
-    colour = colour + Colour{nudge, nudge, nudge};
-    PaletteIndex best = globeColours.front();
+    color = color + Color{nudge, nudge, nudge};
+    PaletteIndex best = globeColors.front();
     double bestDistance = 1e30;
-    for (const PaletteIndex index : globeColours) {
-        const Colour candidate = toColour(sixteenColours[index]);
-        const double dr = candidate.red - colour.red, dg = candidate.green - colour.green,
-                     db = candidate.blue - colour.blue;
+    for (const PaletteIndex index : globeColors) {
+        const Color candidate = toColor(sixteenColors[index]);
+        const double dr = candidate.red - color.red, dg = candidate.green - color.green,
+                     db = candidate.blue - color.blue;
         const double distance = dr * dr + dg * dg + db * db;
         if (distance < bestDistance) {
             bestDistance = distance;
@@ -57,7 +57,7 @@ IndexedImage drawProgramIcon() {
         for (int x = 0; x < icon.width(); ++x) {
             const double px = x + 0.5, py = y + 0.5;
             if (const auto normal = sphereNormal(px, py, earthX, earthY, earthRadius)) {
-                icon.at(x, y) = nearestGlobeColour(earthSurface(*normal), x, y);
+                icon.at(x, y) = nearestGlobeColor(earthSurface(*normal), x, y);
             } else if (inCrescent(px, py)) {
                 icon.at(x, y) = yellow;
             }
@@ -68,7 +68,7 @@ IndexedImage drawProgramIcon() {
 
 Raster<Rgba> iconWithClearGround(const IndexedImage& icon) {
     return mapPixels(icon, [](std::uint8_t index) {
-        const Rgb rgb = sixteenColours[index];
+        const Rgb rgb = sixteenColors[index];
         return Rgba{rgb.red, rgb.green, rgb.blue, std::uint8_t(index == black ? 0 : 255)};
     });
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr Colour paper{222, 222, 222};
+constexpr Color paper{222, 222, 222};
 constexpr double centreX = 22.5, centreY = 21.5, radius = 19.5;
 
 // Bright where the surface mirrors the light toward the viewer, like polished metal.
@@ -16,10 +16,10 @@ double gloss(Vec3 normal) {
     return shine;
 }
 
-Colour logoColourAt(double x, double y) {
+Color logoColorAt(double x, double y) {
     if (const auto normal = sphereNormal(x, y, centreX, centreY, radius)) {
         const double light = 0.25 + 0.75 * diffuseLight(*normal);
-        return Colour{150, 152, 158} * light + Colour{255, 255, 255} * (0.8 * gloss(*normal));
+        return Color{150, 152, 158} * light + Color{255, 255, 255} * (0.8 * gloss(*normal));
     }
     const double dx = (x - centreX - 2.5) / radius, dy = (y - centreY - 2) / (radius * 0.95);
     const double shadow = 1 - smoothstep(0.85, 1.12, dx * dx + dy * dy);
@@ -29,7 +29,7 @@ Colour logoColourAt(double x, double y) {
 }  // namespace
 
 RgbImage drawMakerLogo() {
-    RgbImage logo = supersample(46, 45, logoColourAt);
+    RgbImage logo = supersample(46, 45, logoColorAt);
     constexpr int scale = 2;
     const int left = int(centreX) - textWidth("QB", scale) / 2, top = int(centreY) - 7;
     drawText(logo, "QB", left + 1, top + 1, scale, {40, 40, 52});

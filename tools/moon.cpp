@@ -49,13 +49,13 @@ RgbImage drawMoonPicture() {
     constexpr double radius = 10;
     return supersample(20, 20, [](double x, double y) {
         const auto normal = sphereNormal(x, y, radius, radius, radius);
-        if (!normal) return toColour(navyRgb);
+        if (!normal) return toColor(navyRgb);
         const double maria = smoothstep(0.5, 0.62, fractalNoise(*normal * 1.6, 51, 4));
         const double grain = fractalNoise(*normal * 7, 53, 2);
         const double albedo = (0.78 + 0.18 * grain) * (1 - 0.3 * maria);
         const double light = 0.1 + 0.9 * diffuseLight(*normal);
         const double grey = 225 * albedo * light * craterShade(normal->x, normal->y);
-        return Colour{grey, grey, grey};
+        return Color{grey, grey, grey};
     });
 }
 

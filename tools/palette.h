@@ -25,7 +25,7 @@ enum PaletteIndex : std::uint8_t {
     white,
 };
 
-inline constexpr std::array<Rgb, 16> sixteenColours{{
+inline constexpr std::array<Rgb, 16> sixteenColors{{
     {0, 0, 0},
     {128, 0, 0},
     {0, 128, 0},

@@ -27,8 +27,7 @@ QImage toQImage(const RgbImage& picture) {
 QImage toQImage(const IndexedImage& picture) {
     QImage image(picture.width(), picture.height(), QImage::Format_Indexed8);
     QList<QRgb> table;
-    for (const Rgb colour : sixteenColours)
-        table.append(qRgb(colour.red, colour.green, colour.blue));
+    for (const Rgb color : sixteenColors) table.append(qRgb(color.red, color.green, color.blue));
     image.setColorTable(table);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) image.setPixel(x, y, picture.at(x, y));

@@ -1,15 +1,15 @@
 #include "render.h"
 
 RgbImage supersample(int width, int height,
-                     const std::function<Colour(double x, double y)>& colourAt) {
+                     const std::function<Color(double x, double y)>& colorAt) {
     constexpr int steps = 4;
     RgbImage picture(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            Colour sum;
+            Color sum;
             for (int j = 0; j < steps; ++j) {
                 for (int i = 0; i < steps; ++i) {
-                    sum = sum + colourAt(x + (i + 0.5) / steps, y + (j + 0.5) / steps);
+                    sum = sum + colorAt(x + (i + 0.5) / steps, y + (j + 0.5) / steps);
                 }
             }
             picture.at(x, y) = toRgb(sum * (1.0 / (steps * steps)));

@@ -8,4 +8,4 @@
 // Draws a picture by asking for the colour at 4 × 4 points inside each pixel and averaging
 // them, so that round edges come out smooth even at these small sizes.
 RgbImage supersample(int width, int height,
-                     const std::function<Colour(double x, double y)>& colourAt);
+                     const std::function<Color(double x, double y)>& colorAt);

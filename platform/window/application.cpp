@@ -176,7 +176,7 @@ Application::Application(int& argc, char** argv, const AppIdentity& identity) {
     const QtMessageHandler previous = qInstallMessageHandler(startupMessageHandler);
     qt_ = std::make_unique<ReportingApplication>(argc, argv);
     qInstallMessageHandler(previous);
-    if (const std::string shortfall = screenColourShortfall(); !shortfall.empty())
+    if (const std::string shortfall = screenColorShortfall(); !shortfall.empty())
         exitForScreen(shortfall);
 
     QCoreApplication::setApplicationName(QString::fromUtf8(identity.name));

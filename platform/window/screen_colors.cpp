@@ -14,7 +14,7 @@ namespace {
 // not even start.
 constexpr int kMinimumDepth = 15;
 
-bool hasTrueColourVisual(xcb_connection_t* connection) {
+bool hasTrueColorVisual(xcb_connection_t* connection) {
     // The screen that $DISPLAY names, as Qt chose it.
     char* host = nullptr;
     int display = 0;
@@ -37,7 +37,7 @@ bool hasTrueColourVisual(xcb_connection_t* connection) {
 
 }  // namespace
 
-std::string screenColourShortfall() {
+std::string screenColorShortfall() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen && screen->depth() < kMinimumDepth) {
         return "the screen shows only " + std::to_string(screen->depth()) +
@@ -46,7 +46,7 @@ std::string screenColourShortfall() {
     // Only the X platform draws through a visual; offscreen may still answer as X11.
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return {};
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 && x11->connection() && !hasTrueColourVisual(x11->connection()))
+    if (x11 && x11->connection() && !hasTrueColorVisual(x11->connection()))
         return "the X screen offers no true-colour visual, which the game needs";
     return {};
 }

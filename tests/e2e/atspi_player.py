@@ -178,11 +178,11 @@ def check_tree(window, work):
             complain("the logo link cannot be pressed")
         if logo.getState().contains(pyatspi.STATE_FOCUSABLE):
             complain("the logo link takes the focus")
-    colours = by_name(window, "Couleur d'orbite", "combo box")
-    if colours is not None:
+    colors = by_name(window, "Couleur d'orbite", "combo box")
+    if colors is not None:
         labels = [
             target.name
-            for relation in colours.getRelationSet()
+            for relation in colors.getRelationSet()
             if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
             for target in (relation.getTarget(i) for i in range(relation.getNTargets()))
         ]

@@ -22,7 +22,7 @@ read -r gauge_x gauge_y gauge_width gauge_height <<<"$(place_of power)"
 gauge_row=("$gauge_x" $((gauge_y + gauge_height / 2)) "$gauge_width" 1)
 read -ra start_button <<<"$(centre_of comstart)"
 read -ra down_button <<<"$(centre_of comdown)"
-read -ra colour_picker <<<"$(centre_of colorbox)"
+read -ra color_picker <<<"$(centre_of colorbox)"
 read -ra clear_button <<<"$(centre_of comcls)"
 read -ra logo <<<"$(centre_of Image1)"
 navy=0,0,128

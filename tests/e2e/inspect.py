@@ -1,13 +1,13 @@
 """Reads the game's screenshots and recorded tones for the end-to-end scripts.
 
-Rectangles are "x y w h" in window coordinates; colours are "r,g,b".
+Rectangles are "x y w h" in window coordinates; colors are "r,g,b".
 
-  count IMAGE COLOUR X Y W H [skip X Y W H]...   pixels of exactly that colour
+  count IMAGE COLOUR X Y W H [skip X Y W H]...   pixels of exactly that color
   bbox IMAGE X Y W H [only COLOUR]... [except COLOUR]... [skip X Y W H]...
-                                                 bounding box of the pixels of the colours
+                                                 bounding box of the pixels of the colors
                                                  given by "only", or of all but those given
                                                  by "except"; "none" when there are none
-  pixel IMAGE X Y                                colour of one pixel
+  pixel IMAGE X Y                                color of one pixel
   same IMAGE IMAGE X Y W H                       exit 0 when both show the same pixels there
   tones DIR                                      one line per tone: start_ns frames hertz
   recorded_tones WAV                             one line per tone in a recording:
@@ -46,43 +46,43 @@ class Picture:
                     yield x, y
 
 
-def colour(text):
+def color(text):
     return tuple(int(part) for part in text.split(","))
 
 
 def split_options(words):
     """Splits the "skip x y w h", "only r,g,b" and "except r,g,b" groups off the arguments."""
-    head, skips, colours = [], [], {"only": [], "except": []}
+    head, skips, colors = [], [], {"only": [], "except": []}
     i = 0
     while i < len(words):
         if words[i] == "skip":
             skips.append(tuple(int(n) for n in words[i + 1 : i + 5]))
             i += 5
-        elif words[i] in colours:
-            colours[words[i]].append(colour(words[i + 1]))
+        elif words[i] in colors:
+            colors[words[i]].append(color(words[i + 1]))
             i += 2
         else:
             head.append(words[i])
             i += 1
-    return head, skips, colours
+    return head, skips, colors
 
 
 def count(args):
     (path, wanted, *rect), skips, _ = split_options(args)
-    picture, wanted = Picture(path), colour(wanted)
+    picture, wanted = Picture(path), color(wanted)
     rect = tuple(int(n) for n in rect)
     print(sum(1 for x, y in picture.points(rect, skips) if picture.at(x, y) == wanted))
 
 
 def bbox(args):
-    (path, *rect), skips, colours = split_options(args)
+    (path, *rect), skips, colors = split_options(args)
     picture = Picture(path)
     rect = tuple(int(n) for n in rect)
 
     def chosen(pixel):
-        if colours["only"]:
-            return pixel in colours["only"]
-        return pixel not in colours["except"]
+        if colors["only"]:
+            return pixel in colors["only"]
+        return pixel not in colors["except"]
 
     found = [(x, y) for x, y in picture.points(rect, skips) if chosen(picture.at(x, y))]
     if not found:

@@ -125,10 +125,10 @@ visible_windows() { xdotool search --onlyvisible --class . 2>/dev/null | wc -l; 
 more_visible_windows_than() { [ "$(visible_windows)" -gt "$1" ]; }
 
 # Blanc is selected; four steps up the list is Jaune.
-check_colour_choice() {
+check_color_choice() {
     local windows
     windows=$(visible_windows)
-    click "${colour_picker[@]}"
+    click "${color_picker[@]}"
     wait_until 5 more_visible_windows_than "$windows" || fail "the colour list did not open"
     shot picker-open >/dev/null
     xdotool key Up Up Up Up Return
@@ -156,12 +156,12 @@ trace_cleared() {
 
 check_clear() {
     click "${clear_button[@]}"
-    local picture colour others
+    local picture color others
     wait_until 5 trace_cleared || complain "the sky still shows a trace after clearing"
     picture=$work/cleared.png
-    for colour in "$white" "$yellow"; do
-        expect_between "$(inspect count "$picture" "$colour" "${sky_rect[@]}" skip "${marker_rect[@]}")" \
-            0 0 "trace pixels of colour $colour left after clearing"
+    for color in "$white" "$yellow"; do
+        expect_between "$(inspect count "$picture" "$color" "${sky_rect[@]}" skip "${marker_rect[@]}")" \
+            0 0 "trace pixels of colour $color left after clearing"
     done
     expect_between "$(outline_pixels "$picture")" $outline_length $outline_length "black outline pixels"
     read -r -a others <<<"$(inspect bbox "$picture" "${sky_rect[@]}" except "$navy" except "$black" \
@@ -199,7 +199,7 @@ check_first_display
 check_countdown
 check_trace_grows
 check_thrust_spends_fuel
-check_colour_choice
+check_color_choice
 check_crash
 check_clear
 check_start_again

@@ -92,9 +92,7 @@ TEST(SkyTile, IsSolidNavy) {
     }
 }
 
-bool isGrey(QColor colour) {
-    return colour.red() == colour.green() && colour.green() == colour.blue();
-}
+bool isGrey(QColor color) { return color.red() == color.green() && color.green() == color.blue(); }
 
 TEST(BodyPictures, StandOnTheNavySkyWithTheirCornersBare) {
     for (const char* path : {":/pictures/terre", ":/pictures/vimo"}) {

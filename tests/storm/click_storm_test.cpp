@@ -73,7 +73,7 @@ private:
     void clickRight() { QTest::mouseClick(form_.comright, Qt::LeftButton); }
     void clickClearOrbits() { QTest::mouseClick(form_.comcls, Qt::LeftButton); }
     void clickLogo();
-    void pickColour();
+    void pickColor();
     void pressTab() { pressKey(Qt::Key_Tab); }
     void pressShiftTab() { pressKey(Qt::Key_Tab, Qt::ShiftModifier); }
     void pressSpace() { pressKey(Qt::Key_Space); }
@@ -104,7 +104,7 @@ const Storm::Action Storm::kActions[] = {
     {"click right", 3, &Storm::clickRight},
     {"click Effacer orbites", 2, &Storm::clickClearOrbits},
     {"click the logo", 1, &Storm::clickLogo},
-    {"pick a colour", 2, &Storm::pickColour},
+    {"pick a colour", 2, &Storm::pickColor},
     {"Tab", 2, &Storm::pressTab},
     {"Shift+Tab", 2, &Storm::pressShiftTab},
     {"Space", 2, &Storm::pressSpace},
@@ -209,7 +209,7 @@ void Storm::clickLogo() {
     QTest::mouseClick(form_.Image1, Qt::LeftButton, {}, QPoint(20, 20));
 }
 
-void Storm::pickColour() {
+void Storm::pickColor() {
     form_.colorbox->setCurrentIndex(between(0, form_.colorbox->count() - 1));
 }
 

@@ -27,7 +27,7 @@ QPoint tracePixel(const sim::SimState& state) {
     return scene::skyPixel(state, state.sat.x, state.sat.y);
 }
 
-TEST_F(Flight, EachTickPlotsOnePixelInTheSelectedColour) {
+TEST_F(Flight, EachTickPlotsOnePixelInTheSelectedColor) {
     launch();
     for (int i = 0; i < 30; ++i) form.Timer1->fire();
     EXPECT_EQ(window.skyPixel(tracePixel(form.state).x(), tracePixel(form.state).y()),
@@ -39,7 +39,7 @@ TEST_F(Flight, EachTickPlotsOnePixelInTheSelectedColour) {
     EXPECT_EQ(window.skyPixel(green.x(), green.y()), qRgb(0, 255, 0));
 }
 
-TEST_F(Flight, ASystemColourIsPlottedAsItsCurrentRgb) {
+TEST_F(Flight, ASystemColorIsPlottedAsItsCurrentRgb) {
     launch();
     const platform::Color highlight = platform::Color::system(platform::Color::System::Highlight);
     form.colorbox->setSelectedColor(highlight);

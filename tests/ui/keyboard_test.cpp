@@ -162,7 +162,7 @@ TEST_F(Keyboard, OtherKeysDoNotSteer) {
     EXPECT_EQ(form.state.sat, sim::Body{});
 }
 
-TEST_F(Keyboard, TheColourBoxKeepsItsArrowKeys) {
+TEST_F(Keyboard, TheColorBoxKeepsItsArrowKeys) {
     form.colorbox->setFocus();
     const int first = form.colorbox->currentIndex();
     pressKey(form, Qt::Key_Down);

@@ -140,7 +140,7 @@ TEST(Layout, SpaceAndEnterClickTheFocusedButton) {
     }
 }
 
-TEST(Layout, EnterOnTheColourPickerClicksStart) {
+TEST(Layout, EnterOnTheColorPickerClicksStart) {
     GameWindow window;
     FakeClock clock;
     BeepRecorder beeps(window.form);

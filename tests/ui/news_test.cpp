@@ -91,7 +91,7 @@ TEST_F(HeardNews, TheCrashIsToldAtOnceWithWhereItHappened) {
         << news[0];
 }
 
-TEST_F(HeardNews, TheColourListTellsItsColourAsShownAndWhenChosen) {
+TEST_F(HeardNews, TheColorListTellsItsColorAsShownAndWhenChosen) {
     QAccessibleTextInterface* text =
         QAccessible::queryAccessibleInterface(form.colorbox)->textInterface();
     ASSERT_NE(text, nullptr);

@@ -8,7 +8,7 @@
 namespace {
 
 // The trace's colour as the player picks it: by its French name in the list.
-TEST(OrbitColors, PickingAColourByItsNamePlotsTheTraceInIt) {
+TEST(OrbitColors, PickingAColorByItsNamePlotsTheTraceInIt) {
     GameWindow window;
     TForm1& form = window.form;
     EXPECT_EQ(form.colorbox->currentText(), "Blanc");
@@ -34,7 +34,7 @@ TEST(OrbitColors, PickingAColourByItsNamePlotsTheTraceInIt) {
 }
 
 // Twenty fixed colours, the standard sixteen first, then the desktop's own; each name once.
-TEST(OrbitColors, FixedColoursComeFirstAndEveryNameIsDistinct) {
+TEST(OrbitColors, FixedColorsComeFirstAndEveryNameIsDistinct) {
     GameWindow window;
     const platform::ColorBox& box = *window.form.colorbox;
     QSet<QString> names;

@@ -17,7 +17,7 @@ QImage shown(QWidget& window) {
 
 // True when some device row (or column) within a logical pixel of `at` is `colour` all
 // along the device pixels that lie wholly between `from` and `to`.
-bool lineOf(const QImage& image, QRgb colour, bool horizontal, qreal at, qreal from, qreal to) {
+bool lineOf(const QImage& image, QRgb color, bool horizontal, qreal at, qreal from, qreal to) {
     const qreal scale = image.devicePixelRatio();
     const int first = int(std::ceil(from * scale)), last = int(std::floor(to * scale)) - 1;
     for (int line = int(std::floor((at - 1) * scale)); line <= int(std::ceil((at + 1) * scale));
@@ -25,7 +25,7 @@ bool lineOf(const QImage& image, QRgb colour, bool horizontal, qreal at, qreal f
         bool whole = last >= first;
         for (int along = first; whole && along <= last; ++along) {
             const QPoint p = horizontal ? QPoint(along, line) : QPoint(line, along);
-            whole = image.valid(p) && image.pixel(p) == colour;
+            whole = image.valid(p) && image.pixel(p) == color;
         }
         if (whole) return true;
     }

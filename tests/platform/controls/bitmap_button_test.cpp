@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(BitmapButton, TheGlyphsBottomLeftColourIsTransparentEverywhereAndTheRestIsKept) {
+TEST(BitmapButton, TheGlyphsBottomLeftColorIsTransparentEverywhereAndTheRestIsKept) {
     const auto picture = platform::Picture::load("glyph");
     const QImage& source = picture.image();
     const QRgb ground = source.pixel(0, source.height() - 1);

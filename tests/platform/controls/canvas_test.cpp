@@ -148,7 +148,7 @@ TEST_F(CanvasTest, PicturesAreCopiedOpaqueAtTheirOwnSizeAndCut) {
 
 // The desktop's palette may change while the game runs; a system colour takes the value it
 // has at the moment of drawing, and what was drawn before stays as it was.
-TEST_F(CanvasTest, SystemColoursResolveWhenDrawn) {
+TEST_F(CanvasTest, SystemColorsResolveWhenDrawn) {
     const QPalette original = QApplication::palette();
     const Color face = Color::system(Color::System::ButtonFace);
 

@@ -26,7 +26,7 @@ protected:
     platform::ColorBox box;
 };
 
-TEST_F(ColorBoxTest, ShowsEachNameWithASwatchOfItsColour) {
+TEST_F(ColorBoxTest, ShowsEachNameWithASwatchOfItsColor) {
     ASSERT_EQ(box.count(), int(std::size(kSample)));
     for (int index = 0; index < box.count(); ++index) {
         SCOPED_TRACE(index);
@@ -38,7 +38,7 @@ TEST_F(ColorBoxTest, ShowsEachNameWithASwatchOfItsColour) {
     }
 }
 
-TEST_F(ColorBoxTest, SelectingAColourPicksItsFirstItem) {
+TEST_F(ColorBoxTest, SelectingAColorPicksItsFirstItem) {
     for (int index : {1, 2, 0}) {
         SCOPED_TRACE(index);
         box.setCurrentIndex(3);
@@ -47,7 +47,7 @@ TEST_F(ColorBoxTest, SelectingAColourPicksItsFirstItem) {
     }
 }
 
-TEST_F(ColorBoxTest, ANewListKeepsTheSelectedColourWhereItCan) {
+TEST_F(ColorBoxTest, ANewListKeepsTheSelectedColorWhereItCan) {
     box.setCurrentIndex(1);
     const platform::NamedColor reordered[] = {kSample[2], kSample[1]};
     box.setColors(reordered);
@@ -56,12 +56,12 @@ TEST_F(ColorBoxTest, ANewListKeepsTheSelectedColourWhereItCan) {
     EXPECT_EQ(box.selectedColor(), kSample[1].color);
 }
 
-TEST(ColorBox, WithNoColoursItReportsWhite) {
+TEST(ColorBox, WithNoColorsItReportsWhite) {
     platform::ColorBox box;
     EXPECT_EQ(box.selectedColor(), platform::white);
 }
 
-TEST_F(ColorBoxTest, SystemColoursResolveToTheCurrentPalette) {
+TEST_F(ColorBoxTest, SystemColorsResolveToTheCurrentPalette) {
     box.setCurrentIndex(2);
     const Color chosen = box.selectedColor();
     EXPECT_TRUE(chosen.isSystem());
@@ -88,10 +88,10 @@ TEST_F(ColorBoxTest, ItemsAreSixteenPixelsHigh) {
 }
 
 // Pixels of exactly that colour, enough for the inside of a swatch.
-bool showsSwatchOf(const QImage& image, QRgb colour) {
+bool showsSwatchOf(const QImage& image, QRgb color) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == colour;
+        for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == color;
     return count >= 12 * 12;
 }
 

@@ -13,14 +13,14 @@ TEST(Panel, RaisedOuterAndLoweredInnerBevels) {
     ASSERT_NE(light, dark);
     const struct {
         QPoint at;
-        QRgb colour;
+        QRgb color;
     } edges[] = {
         {{20, 0}, light}, {{0, 15}, light}, {{20, 29}, dark},  {{39, 15}, dark},   // outer
         {{20, 1}, dark},  {{1, 15}, dark},  {{20, 28}, light}, {{38, 15}, light},  // inner
     };
     for (const auto& edge : edges) {
         SCOPED_TRACE(testing::Message() << edge.at.x() << "," << edge.at.y());
-        EXPECT_EQ(shown.pixel(edge.at), edge.colour);
+        EXPECT_EQ(shown.pixel(edge.at), edge.color);
     }
 }
 

@@ -94,7 +94,7 @@ TEST_F(FormTest, IsCentredOnTheScreenWhenFirstShown) {
     EXPECT_LE((form.frameGeometry().center() - screenCentre).manhattanLength(), 1);
 }
 
-TEST_F(FormTest, StandsOnTheButtonFaceColour) {
+TEST_F(FormTest, StandsOnTheButtonFaceColor) {
     const QImage shown = form.grab().toImage();
     EXPECT_EQ(shown.pixel(400, 300), form.palette().color(QPalette::Button).rgb());
 }

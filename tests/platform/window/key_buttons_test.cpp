@@ -63,9 +63,9 @@ protected:
         other->move(0, 40);
         list = new platform::ColorBox(&form);
         list->move(0, 80);
-        const platform::NamedColor colours[] = {
+        const platform::NamedColor colors[] = {
             {"a", platform::white}, {"b", platform::red}, {"c", platform::navy}};
-        list->setColors(colours);
+        list->setColors(colors);
         form.setKeyButton(Qt::Key_Up, up);
         form.setKeyButton(Qt::KeypadModifier | Qt::Key_8, up);
         form.show();
@@ -121,7 +121,7 @@ TEST_F(KeyButtonsTest, AHeldKeyPressesOnce) {
     EXPECT_EQ(clicks.count(), 1);
 }
 
-TEST_F(KeyButtonsTest, AFocusedColourListKeepsItsArrowsAndTheKeypad) {
+TEST_F(KeyButtonsTest, AFocusedColorListKeepsItsArrowsAndTheKeypad) {
     list->setFocus();
     QSignalSpy clicks(up, &QPushButton::clicked);
     list->setCurrentIndex(2);

@@ -56,7 +56,7 @@ TForm1::TForm1() {
     connect(comdown, &QPushButton::clicked, this, &TForm1::comdownClick);
     connect(comleft, &QPushButton::clicked, this, &TForm1::comleftClick);
     connect(comright, &QPushButton::clicked, this, &TForm1::comrightClick);
-    connect(Image1, &platform::Image::clicked, this, &TForm1::onquiboclick);
+    connect(Image1, &platform::ImageBox::clicked, this, &TForm1::onquiboclick);
     bindSteeringKeys();
     skyWords_.emplace(pic, kSecondMs);
     news_ = new platform::Announcer(this);

@@ -6,7 +6,7 @@
 
 #include "platform/controls/announcer.h"
 #include "platform/controls/color_box.h"
-#include "platform/controls/image.h"
+#include "platform/controls/image_box.h"
 #include "platform/controls/paint_box.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/progress_bar.h"
@@ -21,7 +21,7 @@ namespace {
 // through the same click a mouse gives.
 class ImageInterface : public QAccessibleWidget {
 public:
-    explicit ImageInterface(Image* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+    explicit ImageInterface(ImageBox* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
 
     QAccessible::Role role() const override {
         return image()->isLink() ? QAccessible::Link : QAccessible::Graphic;
@@ -42,7 +42,7 @@ public:
     }
 
 private:
-    Image* image() const { return static_cast<Image*>(widget()); }
+    ImageBox* image() const { return static_cast<ImageBox*>(widget()); }
 };
 
 // Qt names a drop-down of this desktop after its current item, leaving its label to a
@@ -156,7 +156,7 @@ private:
 QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
     if (auto* form = qobject_cast<Form*>(object))
         return new QAccessibleWidget(form, QAccessible::Window);
-    if (auto* image = qobject_cast<Image*>(object)) return new ImageInterface(image);
+    if (auto* image = qobject_cast<ImageBox*>(object)) return new ImageInterface(image);
     if (auto* announcer = qobject_cast<Announcer*>(object))
         return new QAccessibleWidget(announcer, QAccessible::StatusBar);
     // The notice is an announcer's one child, asked for perhaps before the announcer knows it.

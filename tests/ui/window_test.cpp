@@ -87,7 +87,7 @@ TEST(Window, ArrowGlyphsAreTheirPicturesWithTheGroundTransparent) {
 
 TEST(Window, LogoIsCutToThePictureControlsSize) {
     GameWindow window;
-    const QImage& shown = window.form.Image1->picture();
+    const QImage& shown = window.form.Image1->shown();
     const QImage logo = platform::Picture::load("quibo").image();
     ASSERT_EQ(shown.size(), QSize(45, 45));
     for (int y = 0; y < 45; ++y)

@@ -1,4 +1,4 @@
-#include "platform/controls/image.h"
+#include "platform/controls/image_box.h"
 
 #include <gtest/gtest.h>
 
@@ -10,29 +10,29 @@
 
 namespace {
 
-TEST(Image, FirstCanvasUseMakesAnImageOfTheControlsSizeThatCutsABiggerPicture) {
+TEST(ImageBox, FirstCanvasUseMakesAnImageOfTheControlsSizeThatCutsABiggerPicture) {
     QWidget host;
-    platform::Image image(&host);
+    platform::ImageBox image(&host);
     image.setGeometry(0, 0, 45, 45);
-    EXPECT_TRUE(image.picture().isNull());
+    EXPECT_TRUE(image.shown().isNull());
 
     image.canvas().draw(0, 0, platform::Picture::load("gradient"));  // 60 × 50
     host.show();
     settle();
 
-    ASSERT_EQ(image.picture().size(), QSize(45, 45));
-    EXPECT_EQ(image.picture().pixel(44, 44), qRgb(44 * 4, 44 * 5, 77));
+    ASSERT_EQ(image.shown().size(), QSize(45, 45));
+    EXPECT_EQ(image.shown().pixel(44, 44), qRgb(44 * 4, 44 * 5, 77));
     const QImage shown = image.grab().toImage();
     EXPECT_EQ(shown.pixel(44, 44), qRgb(44 * 4, 44 * 5, 77));
     EXPECT_EQ(shown.pixel(3, 7), qRgb(3 * 4, 7 * 5, 77));
 }
 
-TEST(Image, ClickedOnALeftButtonReleaseInsideOnly) {
+TEST(ImageBox, ClickedOnALeftButtonReleaseInsideOnly) {
     QWidget host;
-    platform::Image image(&host);
+    platform::ImageBox image(&host);
     image.setGeometry(10, 10, 45, 45);
     host.show();
-    QSignalSpy clicked(&image, &platform::Image::clicked);
+    QSignalSpy clicked(&image, &platform::ImageBox::clicked);
 
     QTest::mouseClick(&image, Qt::LeftButton);
     EXPECT_EQ(clicked.count(), 1);

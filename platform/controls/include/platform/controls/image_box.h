@@ -11,16 +11,16 @@ namespace platform {
 // A picture control. Its canvas, on first use, creates an image of the control's own size
 // and keeps what is drawn on it; the control shows that image and reports clicks. A link
 // shows itself to assistive technology as a link that can be pressed.
-class Image : public QWidget {
+class ImageBox : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool link READ isLink WRITE setLink)
 
 public:
-    explicit Image(QWidget* parent = nullptr);
+    explicit ImageBox(QWidget* parent = nullptr);
 
     Canvas& canvas();
     // What the control shows; null before its canvas is first used.
-    const QImage& picture() const { return picture_; }
+    const QImage& shown() const { return shown_; }
     bool isLink() const { return link_; }
     void setLink(bool link) { link_ = link; }
 
@@ -32,7 +32,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QImage picture_;
+    QImage shown_;
     std::unique_ptr<Canvas> canvas_;
     bool link_ = false;
 };

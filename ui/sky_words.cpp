@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace scene {
+namespace sky_words {
 
 namespace {
 
@@ -48,15 +48,15 @@ QString crashed(const sim::SimState& state, Hit hit) {
 }  // namespace
 
 QString describeSky(const sim::SimState& state, const SkyFacts& facts) {
-    switch (facts.flight) {
-        case Flight::Flying:
+    switch (facts.stage) {
+        case Stage::Flying:
             return flying(state, facts.fuel);
-        case Flight::Crashed:
+        case Stage::Crashed:
             return crashed(state, facts.hit);
-        case Flight::Ready:
+        case Stage::Ready:
             break;
     }
     return QStringLiteral("Le satellite attend son lancement. %1").arg(whereTheMoonIs(state));
 }
 
-}  // namespace scene
+}  // namespace sky_words

@@ -105,7 +105,7 @@ void TForm1::comclsClick() {
 void TForm1::Timer2Timer() {
     mvtvimo();
     const std::optional<QString> words =
-        skyWords_->refresh([this] { return scene::describeSky(state, skyFacts()); });
+        skyWords_->refresh([this] { return sky_words::describeSky(state, skyFacts()); });
     if (words && Timer1->isActive()) news_->say([&words] { return *words; });
     sleepMoonTimerAtRest();
 }
@@ -120,12 +120,12 @@ void TForm1::sleepMoonTimerAtRest() {
     Timer2->sleepTicks(scene::stepsUntilMoonTileMoves(state, kLongestSleepTicks));
 }
 
-scene::SkyFacts TForm1::skyFacts() const {
-    scene::SkyFacts facts;
+sky_words::SkyFacts TForm1::skyFacts() const {
+    sky_words::SkyFacts facts;
     if (Timer1->isActive()) {
-        facts.flight = scene::Flight::Flying;
+        facts.stage = sky_words::Stage::Flying;
     } else if (crashedOn_) {
-        facts.flight = scene::Flight::Crashed;
+        facts.stage = sky_words::Stage::Crashed;
         facts.hit = *crashedOn_;
     }
     facts.fuel = power->value();
@@ -184,15 +184,15 @@ void TForm1::Timer1Timer() { mvtsat(); }
 void TForm1::mvtsat() {
     const sim::StepResult result = sim::stepSatellite(state);
     if (result.hitMoon) {
-        crashedOn_ = scene::Hit::Moon;
+        crashedOn_ = sky_words::Hit::Moon;
         crashproc();
     }
     if (result.hitEarth) {
-        crashedOn_ = scene::Hit::Earth;
+        crashedOn_ = sky_words::Hit::Earth;
         crashproc();
     }
     if (result.hitMoon || result.hitEarth)
-        news_->say([this] { return scene::describeSky(state, skyFacts()); });
+        news_->say([this] { return sky_words::describeSky(state, skyFacts()); });
     scene::plotTrace(pic->canvas(), state, state.sat.x, state.sat.y, colorbox->selectedColor());
 }
 

@@ -6,13 +6,13 @@
 
 // The sky told in short French sentences, for players who cannot see it: what a sighted
 // player would notice, taken from the simulation's state and never from the pixels.
-namespace scene {
+namespace sky_words {
 
-enum class Flight { Ready, Flying, Crashed };
+enum class Stage { Ready, Flying, Crashed };
 enum class Hit { Earth, Moon };
 
 struct SkyFacts {
-    Flight flight = Flight::Ready;
+    Stage stage = Stage::Ready;
     Hit hit = Hit::Earth;  // the body the satellite crashed on, while Crashed
     int fuel = 0;
 };
@@ -22,4 +22,4 @@ struct SkyFacts {
 // satellite stays where it crashed until the next launch).
 QString describeSky(const sim::SimState& state, const SkyFacts& facts);
 
-}  // namespace scene
+}  // namespace sky_words

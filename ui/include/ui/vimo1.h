@@ -50,10 +50,10 @@ public:
 private:
     void bindSteeringKeys();
     void thrust(int dvx, int dvy);
-    scene::SkyFacts skyFacts() const;
+    sky_words::SkyFacts skyFacts() const;
     void showCountdown(int seconds);
 
-    std::optional<scene::Hit> crashedOn_;
+    std::optional<sky_words::Hit> crashedOn_;
     std::optional<platform::LiveDescription> skyWords_;
     // What a screen reader tells away from the focus: the countdown, the launch, the flight
     // and the crash.

@@ -35,8 +35,8 @@ QString launchWords() { return countdownText(0) + QStringLiteral(", lancement !"
 }  // namespace
 
 TForm1::TForm1() {
-    // The layout names the desktop font of the system this game comes from; these share its
-    // look and come closest to its widths, so captions fit their boxes.
+    // The layout names a bitmap font that Linux desktops do not carry; these share its look
+    // and come closest to its widths, so captions fit their boxes.
     substituteFont(QStringLiteral("MS Sans Serif"),
                    {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
     setupUi(this);

@@ -3,7 +3,7 @@
 class QKeyEvent;
 class QWidget;
 
-// The keyboard habits of the desktop this game comes from, for a window's own key handling.
+// A dialog's keyboard habits, for a window's own key handling: which keys click which button.
 namespace platform {
 
 // Enter clicks the focused push button, otherwise the window's default one (outside a

@@ -26,7 +26,7 @@ public:
     void setBrushColor(Color color) { brush_ = color; }
 
     // Filled with the brush and outlined with the pen (solid black, one pixel); the right
-    // and bottom edges are excluded, as on the desktop this game comes from.
+    // and bottom edges are excluded, so (right - left) by (bottom - top) pixels are drawn.
     void rectangle(int left, int top, int right, int bottom);
     // Copied opaque, at its own size, with its top-left corner at (x, y).
     void draw(int x, int y, const Picture& picture);

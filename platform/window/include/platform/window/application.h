@@ -19,8 +19,8 @@ struct AppIdentity {
 };
 
 // The program's one application object: its event loop, its main window and the default
-// report for errors that escape an event handler (one line on standard error; the
-// program carries on, as it would on the desktop this game comes from).
+// report for errors that escape an event handler (one line on standard error, and the
+// program carries on: one failed handler need not end a game in play).
 class Application {
 public:
     // With no usable display, or no platform plugin for it, prints one line naming the cause

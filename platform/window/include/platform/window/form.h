@@ -14,7 +14,7 @@ class FontSubstitution;
 class KeyButtons;
 class Placement;
 
-// A fixed-size main window with the keyboard habits of the desktop this game comes from:
+// A fixed-size main window with a dialog's keyboard habits:
 // Tab and Shift+Tab move the focus, Space clicks the focused button, Enter clicks the
 // focused button and otherwise the default one; a held key is one press. When the focused
 // control is disabled the focus stays on the window itself, so Enter keeps reaching the

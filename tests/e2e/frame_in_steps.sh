@@ -9,8 +9,7 @@ source "$(dirname "$0")/harness.sh"
 source "$e2e_dir/window_manager.sh"
 begin_test "$1" "$2"
 
-screen_width=1024 screen_height=768
-start_display "${screen_width}x${screen_height}x24"
+start_display
 # The window manager's own modules come with the system's Python.
 /usr/bin/python3 "$e2e_dir/frame_in_steps.py" >"$work/window-manager.log" 2>&1 &
 daemon_pids+=($!)

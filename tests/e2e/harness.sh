@@ -12,6 +12,9 @@ e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$e2e_dir/../../tools/layout_places.sh"
 read_places "${ORBAVEL_LAYOUT_PLACES:-}" || exit 1
 read -ra sky_rect <<<"$(place_of pic)"
+# Inside the sky's frame, one black pixel wide all round.
+sky_inside=($((sky_rect[0] + 1)) $((sky_rect[1] + 1)) $((sky_rect[2] - 2)) $((sky_rect[3] - 2)))
+read -r _ _ window_width window_height <<<"$(place_of TForm1)"
 sky_centre=$((sky_rect[0] + sky_rect[2] / 2))  # the Earth's centre, across and down
 earth_rect=($((sky_centre - 20)) $((sky_centre - 20)) 40 40)
 near_earth_rect=($((sky_centre - 70)) $((sky_centre - 70)) 140 140)
@@ -25,6 +28,9 @@ read -ra down_button <<<"$(centre_of comdown)"
 read -ra color_picker <<<"$(centre_of colorbox)"
 read -ra clear_button <<<"$(centre_of comcls)"
 read -ra logo <<<"$(centre_of Image1)"
+# The private X server's screen, unless a test asks for another.
+screen_width=1024
+screen_height=768
 navy=0,0,128
 black=0,0,0
 white=255,255,255
@@ -211,7 +217,7 @@ display_answers() { xdpyinfo >/dev/null 2>&1; }
 # Usage: start_display [WIDTHxHEIGHTxDEPTH]
 start_display() {
     local number_file=$work/display-number
-    Xvfb -displayfd 3 -noreset -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$number_file" \
+    Xvfb -displayfd 3 -noreset -screen 0 "${1:-${screen_width}x${screen_height}x24}" -nolisten tcp 3>"$number_file" \
         >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     wait_until 15 test -s "$number_file" || fail "the X server did not start (see xvfb.log)"
@@ -259,7 +265,8 @@ find_window() {
 sky_painted() {
     local picture
     picture=$(shot painted)
-    [ "$(inspect pixel "$picture" 400 450)" = "$navy" ]
+    # Below and right of the Earth, where neither the Moon nor a trace is yet.
+    [ "$(inspect pixel "$picture" $((sky_centre + 117)) $((sky_centre + 167)))" = "$navy" ]
 }
 
 # Sets game_command to what starts the game on our display with only the surroundings the
@@ -386,6 +393,5 @@ moon_box() {
         except "$yellow" skip "${earth_rect[@]}"
 }
 
-# The frame of the sky, one black pixel wide all round.
-outline_length=2196
-outline_pixels() { inspect count "$1" "$black" "${sky_rect[@]}" skip 9 9 548 548; }
+outline_length=$((2 * (sky_rect[2] + sky_rect[3]) - 4))
+outline_pixels() { inspect count "$1" "$black" "${sky_rect[@]}" skip "${sky_inside[@]}"; }

@@ -6,7 +6,6 @@ source "$(dirname "$0")/harness.sh"
 begin_test "$1" "$2"
 
 # Everything right of the sky, down the whole window.
-read -r _ _ window_width window_height <<<"$(place_of TForm1)"
 panel_rect=($((sky_rect[0] + sky_rect[2])) 0 $((window_width - sky_rect[0] - sky_rect[2])) "$window_height")
 
 start_display

@@ -10,9 +10,8 @@ source "$e2e_dir/window_manager.sh"
 begin_test "$1" "$2"
 
 starts=6
-screen_width=1024 screen_height=768
 
-start_display "${screen_width}x${screen_height}x24"
+start_display
 start_window_manager
 for ((i = 0; i < $(nproc) / 2; i++)); do
     bash -c 'while :; do :; done' &

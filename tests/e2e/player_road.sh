@@ -15,11 +15,13 @@ check_window_shape() {
     height=$(awk '/Height:/ {print $2}' <<<"$info")
     left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
     top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
-    if [ "$width" != 699 ] || [ "$height" != 564 ]; then
-        complain "client area is ${width}x$height, not 699x564"
+    if [ "$width" != "$window_width" ] || [ "$height" != "$window_height" ]; then
+        complain "client area is ${width}x$height, not ${window_width}x$window_height"
     fi
-    expect_between "$left" 161 163 "the window is not centred across the screen"
-    expect_between "$top" 101 103 "the window is not centred down the screen"
+    # Within a pixel of the middle: an odd margin cannot be split evenly.
+    local centred_left=$(((screen_width - window_width) / 2)) centred_top=$(((screen_height - window_height) / 2))
+    expect_between "$left" $((centred_left - 1)) $((centred_left + 1)) "the window is not centred across the screen"
+    expect_between "$top" $((centred_top - 1)) $((centred_top + 1)) "the window is not centred down the screen"
 }
 
 check_first_display() {
@@ -30,12 +32,15 @@ check_first_display() {
     read -r -a earth <<<"$(inspect bbox "$picture" "${near_earth_rect[@]}" except "$navy")"
     expect_between "${earth[2]}" 30 40 "width of the Earth"
     expect_between "${earth[3]}" 30 40 "height of the Earth"
-    expect_between $((2 * earth[0] + earth[2])) 562 570 "twice the Earth's centre across"
-    expect_between $((2 * earth[1] + earth[3])) 562 570 "twice the Earth's centre down"
+    expect_between $((2 * earth[0] + earth[2])) $((2 * sky_centre - 4)) $((2 * sky_centre + 4)) \
+        "twice the Earth's centre across"
+    expect_between $((2 * earth[1] + earth[3])) $((2 * sky_centre - 4)) $((2 * sky_centre + 4)) \
+        "twice the Earth's centre down"
     read -r -a first_moon <<<"$(moon_box "$picture")"
     [ "${first_moon[0]}" != none ] || fail "no Moon in the sky"
-    expect_between "${first_moon[0]}" 271 305 "left of the Moon, near its start"
-    expect_between "${first_moon[1]}" 71 78 "top of the Moon, near its start"
+    # The Moon starts 200 pixels straight above the Earth's centre and heads right.
+    expect_between "${first_moon[0]}" $((sky_centre - 12)) $((sky_centre + 22)) "left of the Moon, near its start"
+    expect_between "${first_moon[1]}" $((sky_centre - 212)) $((sky_centre - 205)) "top of the Moon, near its start"
     expect_between "${first_moon[2]}" 15 20 "width of the Moon"
     expect_between "${first_moon[3]}" 15 20 "height of the Moon"
 }
@@ -84,8 +89,9 @@ check_countdown() {
 check_trace_grows() {
     local first second start_box
     read -r -a start_box <<<"$(inspect bbox "$work/trace-start.png" "${sky_rect[@]}" only "$white")"
-    expect_between $((start_box[1] + start_box[3])) 250 266 "bottom of the trace, just above the Earth"
-    expect_between "${start_box[0]}" 275 295 "left of the trace, at the top of the Earth"
+    expect_between $((start_box[1] + start_box[3])) $((sky_centre - 33)) $((sky_centre - 17)) \
+        "bottom of the trace, just above the Earth"
+    expect_between "${start_box[0]}" $((sky_centre - 8)) $((sky_centre + 12)) "left of the trace, at the top of the Earth"
     local picture moon_then
     picture=$(shot trace-a)
     first=$(sky_count "$picture" "$white")
@@ -145,8 +151,10 @@ check_crash() {
     read -r -a marker <<<"$(inspect bbox "$work/crash.png" "${near_earth_rect[@]}" only "$red")"
     expect_between "${marker[2]}" 6 10 "width of the red marker"
     expect_between "${marker[3]}" 6 10 "height of the red marker"
-    expect_between $((marker[0] + marker[2] / 2)) 258 308 "marker centre across, near the Earth"
-    expect_between $((marker[1] + marker[3] / 2)) 258 308 "marker centre down, near the Earth"
+    expect_between $((marker[0] + marker[2] / 2)) $((sky_centre - 25)) $((sky_centre + 25)) \
+        "marker centre across, near the Earth"
+    expect_between $((marker[1] + marker[3] / 2)) $((sky_centre - 25)) $((sky_centre + 25)) \
+        "marker centre down, near the Earth"
     marker_rect=($((marker[0] - 2)) $((marker[1] - 2)) $((marker[2] + 4)) $((marker[3] + 4)))
 }
 

@@ -34,7 +34,8 @@ wait_until 10 hand_did "clicked Start" || fail "Start was never clicked"
 
 # Left of the panel and below weston's own panel and the title bar, where only the sky is
 # navy (the window's icon and the countdown's frame have some too).
-sky_search=(0 60 565 708)
+read -ra panel_rect <<<"$(place_of Panel1)"
+sky_search=(0 60 "${panel_rect[0]}" 708)
 
 # The trace is drawn white from the launch on, once the countdown has run its course.
 trace_drawn() {
@@ -44,8 +45,8 @@ trace_drawn() {
 }
 wait_until 20 trace_drawn || fail "no trace in the sky after Start (see $picture)"
 note "navy sky at ${sky[*]}"
-expect_between "${sky[2]}" 548 548 "width of the navy sky inside its frame"
-expect_between "${sky[3]}" 548 548 "height of the navy sky inside its frame"
+expect_between "${sky[2]}" "${sky_inside[2]}" "${sky_inside[2]}" "width of the navy sky inside its frame"
+expect_between "${sky[3]}" "${sky_inside[3]}" "${sky_inside[3]}" "height of the navy sky inside its frame"
 expect_between "$(inspect count "$picture" "$navy" "${sky[@]}")" 290000 300304 "navy sky pixels"
 expect "the game ended once maximised: $(grep -iE 'error|fatal' "$work/game.err" | tail -n 3)" \
     game_running

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRegion>
 #include <QTest>
+#include <QWidget>
 #include <QWindow>
 #include <ostream>
 
@@ -23,6 +24,13 @@ inline void tapKey(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers
     QTest::keyPress(window, key, modifiers);
     QTest::qSleep(kApartMs);
     QTest::keyRelease(window, key, modifiers);
+}
+
+// The key goes where the desktop sends it: to the window, which hands it to the focused
+// control, else keeps it; what the window queued on the way has run on return.
+inline void pressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    tapKey(window.windowHandle(), key, modifiers);
+    settle();
 }
 
 // The pixels that differ between two pictures of the same size.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/controls/color.h"
 #include "support/game_window.h"
 #include "support/gui_helpers.h"
 #include "ui/scene.h"
@@ -86,7 +87,7 @@ TEST_F(Crash, RepaintsTheMarkersOldAndNewPlaces) {
     form.state.sat.y = 18.5L;
     form.crashproc();
     platform::Application::processMessages();
-    EXPECT_EQ(window.skyPixel(540, 5), qRgb(0, 0, 128));
+    EXPECT_EQ(window.skyPixel(540, 5), platform::navy.rgb());
     EXPECT_EQ(window.skyPixel(271, 293), qRgb(255, 0, 0));
 }
 
@@ -131,7 +132,7 @@ TEST_F(Crash, TheMarkerIsARoundRedDot) {
     for (const QPoint corner :
          {marker.topLeft(), marker.topRight(), marker.bottomLeft(), marker.bottomRight()}) {
         SCOPED_TRACE(testing::Message() << corner.x() << "," << corner.y());
-        EXPECT_EQ(shown.pixel(corner), qRgb(0, 0, 128));
+        EXPECT_EQ(shown.pixel(corner), platform::navy.rgb());
     }
 }
 

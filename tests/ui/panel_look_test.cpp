@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/controls/color.h"
 #include "support/game_window.h"
 
 namespace {
@@ -13,8 +14,6 @@ protected:
     GameWindow window;
 };
 
-const QRgb kFrameNavy = qRgb(0, 0, 128);
-
 // The countdown value stands on an opaque ground of its own, so the frame's sides stop
 // where the value's box begins.
 TEST_F(PanelLook, TheCountdownValueHidesTheFramesSidesBehindIt) {
@@ -26,8 +25,8 @@ TEST_F(PanelLook, TheCountdownValueHidesTheFramesSidesBehindIt) {
     for (int y = frame.top(); y <= frame.bottom(); ++y) {
         SCOPED_TRACE(y);
         const bool behindValue = y >= value.top() && y <= value.bottom();
-        EXPECT_EQ(image.pixel(frame.left(), y) == kFrameNavy, !behindValue);
-        EXPECT_EQ(image.pixel(frame.right(), y) == kFrameNavy, !behindValue);
+        EXPECT_EQ(image.pixel(frame.left(), y) == platform::navy.rgb(), !behindValue);
+        EXPECT_EQ(image.pixel(frame.right(), y) == platform::navy.rgb(), !behindValue);
     }
 }
 
@@ -36,8 +35,8 @@ TEST_F(PanelLook, TheFrameIsAnOutlineOnThePanelsGround) {
     const QRect frame = placeOf(window.form.Shape1, &window.form);
     const QRect value = placeOf(window.form.Label2, &window.form);
     const int x = frame.left() + 5;
-    EXPECT_EQ(image.pixel(x, frame.top()), kFrameNavy);
-    EXPECT_EQ(image.pixel(x, frame.bottom()), kFrameNavy);
+    EXPECT_EQ(image.pixel(x, frame.top()), platform::navy.rgb());
+    EXPECT_EQ(image.pixel(x, frame.bottom()), platform::navy.rgb());
     // Between the outline and the value's box only the panel shows.
     for (int y = frame.top() + 1; y < value.top(); ++y) EXPECT_EQ(image.pixel(x, y), panelGround());
     for (int y = value.bottom() + 1; y < frame.bottom(); ++y)

@@ -4,11 +4,10 @@
 
 #include <cmath>
 
+#include "platform/controls/color.h"
 #include "support/game_window.h"
 
 namespace {
-
-constexpr QRgb kNavy = qRgb(0, 0, 128);
 
 // The window as it draws itself, in device pixels.
 QImage shown(QWidget& window) {
@@ -42,12 +41,12 @@ TEST(Scaling, TheCountdownFrameKeepsItsFourEdges) {
     const QRect label = placeOf(window.form.Label2, &window.form);
     const int left = frame.left(), top = frame.top(), right = frame.right() + 1;
     const int bottom = frame.bottom() + 1, labelTop = label.top(), labelBottom = label.bottom() + 1;
-    EXPECT_TRUE(lineOf(image, kNavy, true, top, left, right)) << "top";
-    EXPECT_TRUE(lineOf(image, kNavy, true, bottom - 1, left, right)) << "bottom";
+    EXPECT_TRUE(lineOf(image, platform::navy.rgb(), true, top, left, right)) << "top";
+    EXPECT_TRUE(lineOf(image, platform::navy.rgb(), true, bottom - 1, left, right)) << "bottom";
     for (const auto& [from, to] : {std::pair(top, labelTop), std::pair(labelBottom, bottom)}) {
         SCOPED_TRACE(testing::Message() << "sides from " << from << " to " << to);
-        EXPECT_TRUE(lineOf(image, kNavy, false, left, from, to)) << "left";
-        EXPECT_TRUE(lineOf(image, kNavy, false, right - 1, from, to)) << "right";
+        EXPECT_TRUE(lineOf(image, platform::navy.rgb(), false, left, from, to)) << "left";
+        EXPECT_TRUE(lineOf(image, platform::navy.rgb(), false, right - 1, from, to)) << "right";
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/controls/color.h"
 #include "support/game_window.h"
 
 namespace {
@@ -101,7 +102,7 @@ TEST(Window, FirstDisplayShowsSkyOutlineEarthAndMoon) {
     const QImage sky = shown.copy(8, 8, 550, 550);
     EXPECT_EQ(sky.pixel(0, 0), qRgb(0, 0, 0));
     EXPECT_EQ(sky.pixel(549, 549), qRgb(0, 0, 0));
-    EXPECT_EQ(sky.pixel(100, 400), qRgb(0, 0, 128));
+    EXPECT_EQ(sky.pixel(100, 400), platform::navy.rgb());
     EXPECT_TRUE(showsPicture(sky, 255, 255, "terre"));
     EXPECT_TRUE(showsPicture(sky, 265, 65, "vimo"));
 }

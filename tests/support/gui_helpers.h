@@ -33,6 +33,13 @@ inline void pressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifie
     settle();
 }
 
+// What the widget shows (or the part of it in `area`), as it draws itself, in device
+// pixels: one opaque RGB value a pixel, so that pixels compare with qRgb() whatever format
+// the grab came in.
+inline QImage grabPixels(QWidget& widget, const QRect& area = QRect(QPoint(0, 0), QSize(-1, -1))) {
+    return widget.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 // The pixels that differ between two pictures of the same size.
 inline QRegion changedPixels(const QImage& before, const QImage& after) {
     QRegion changed;

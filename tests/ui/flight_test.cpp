@@ -113,7 +113,7 @@ TEST_F(Crash, FlyingIntoTheMoonEndsTheFlightThere) {
     flyUntilCrash(form);
     EXPECT_TRUE(form.comstart->isEnabled());
     settle();
-    const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = grabPixels(form);
     const QRect marker = form.crash->geometry();
     const QRect moon = scene::moonTile(form.state, form.state.moon.x, form.state.moon.y);
     EXPECT_TRUE(moon.translated(form.pic->pos()).contains(marker.center()));
@@ -126,7 +126,7 @@ TEST_F(Crash, TheMarkerIsARoundRedDot) {
     form.state.sat.y = 100;
     form.crashproc();
     settle();
-    const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = grabPixels(form);
     const QRect marker = form.crash->geometry();
     EXPECT_EQ(shown.pixel(marker.center()), qRgb(255, 0, 0));
     for (const QPoint corner :

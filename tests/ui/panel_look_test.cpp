@@ -2,13 +2,14 @@
 
 #include "platform/controls/color.h"
 #include "support/game_window.h"
+#include "support/gui_helpers.h"
 
 namespace {
 
 // The panel as the player sees it, read from a grab of the whole window.
 class PanelLook : public ::testing::Test {
 protected:
-    QImage shown() { return window.form.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage shown() { return grabPixels(window.form); }
     QRgb panelGround() const { return window.form.Panel1->palette().color(QPalette::Window).rgb(); }
 
     GameWindow window;

@@ -6,13 +6,9 @@
 
 #include "platform/controls/color.h"
 #include "support/game_window.h"
+#include "support/gui_helpers.h"
 
 namespace {
-
-// The window as it draws itself, in device pixels.
-QImage shown(QWidget& window) {
-    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 // True when some device row (or column) within a logical pixel of `at` is `colour` all
 // along the device pixels that lie wholly between `from` and `to`.
@@ -33,7 +29,7 @@ bool lineOf(const QImage& image, QRgb colour, bool horizontal, qreal at, qreal f
 
 TEST(Scaling, TheCountdownFrameKeepsItsFourEdges) {
     GameWindow window;
-    const QImage image = shown(window.form);
+    const QImage image = grabPixels(window.form);
     SCOPED_TRACE(testing::Message() << "scale " << image.devicePixelRatio());
     // Shape1 in the window's logical pixels; the countdown's label covers the middle of its
     // sides, so these are seen above and below it only.
@@ -54,7 +50,7 @@ TEST(Scaling, TheCountdownFrameKeepsItsFourEdges) {
 // sky pixels about it, never a blend of them: the sky is drawn pixel for pixel, not smoothed.
 TEST(Scaling, TheSkyKeepsItsOutlineAndItsPixelsUnblended) {
     GameWindow window;
-    const QImage image = shown(window.form);
+    const QImage image = grabPixels(window.form);
     const qreal scale = image.devicePixelRatio();
     SCOPED_TRACE(testing::Message() << "scale " << scale);
     const QRect sky = placeOf(window.form.pic, &window.form);

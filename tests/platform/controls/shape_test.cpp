@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/controls/color.h"
+#include "support/gui_helpers.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST(Shape, ElsewhereItPaintsItself) {
     dot->setKind(platform::Shape::Circle);
     dot->setBrushColor(Qt::red);
 
-    const QImage shown = host.grab().toImage();
+    const QImage shown = grabPixels(host);
     const QRgb ground = shown.pixel(90, 90);
 
     EXPECT_EQ(shown.pixel(10, 10), platform::navy.rgb());

@@ -13,6 +13,7 @@
 #include "platform/desktop/tick_count.h"
 #include "platform/sound/beep.h"
 #include "platform/window/application.h"
+#include "ui/scene.h"
 #include "ui/vimo1.h"
 
 // The real window, shown on the offscreen platform, with its timers held back so that
@@ -99,6 +100,11 @@ inline void launchByCountdown(TForm1& form) {
 inline void flyUntilCrash(TForm1& form) {
     for (int tick = 0; tick < 100000 && form.Timer1->isActive(); ++tick) form.Timer1->fire();
     EXPECT_FALSE(form.Timer1->isActive()) << "the flight did not end";
+}
+
+// The sky pixel under the satellite, where its trace shows.
+inline QPoint tracePixel(const sim::SimState& state) {
+    return scene::skyPixel(state, state.sat.x, state.sat.y);
 }
 
 // Where a launch puts the satellite: on top of the Earth, with its starting speed.

@@ -24,10 +24,6 @@ using Flight = WindowTest;
 using Crash = WindowTest;
 using Fuel = WindowTest;
 
-QPoint tracePixel(const sim::SimState& state) {
-    return scene::skyPixel(state, state.sat.x, state.sat.y);
-}
-
 TEST_F(Flight, EachTickPlotsOnePixelInTheSelectedColour) {
     launch();
     for (int i = 0; i < 30; ++i) form.Timer1->fire();

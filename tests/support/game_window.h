@@ -113,9 +113,6 @@ inline const sim::Body kJustLaunched{0, -sim::earthRadius, 40, -80};
 // Where a test puts the satellite to see whether a launch overwrites it.
 inline const sim::Body kScribbled{1, 2, 3, 4};
 
-// How deep countdowns nest inside each other before Start stops counting down.
-constexpr int kMaxNestedCountdowns = 16;
-
 // The state right after a launch: satellite on top of the Earth, its timer on, Start off.
 inline void expectJustLaunched(const TForm1& form) {
     EXPECT_EQ(form.state.sat, kJustLaunched);

@@ -58,6 +58,7 @@ inline void PrintTo(const QRegion& region, std::ostream* out) {
         *out << " " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
     *out << " }";
 }
+inline void PrintTo(const QPoint& p, std::ostream* out) { *out << p.x() << "," << p.y(); }
 inline void PrintTo(const QRect& r, std::ostream* out) {
     *out << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
 }

@@ -61,13 +61,10 @@ trap 'exit 130' INT TERM
 printf 'pcm.!default { type null }\n' >"$work/asound.conf"
 export ALSA_CONFIG_PATH=$work/asound.conf
 
-# Xvfb picks a free display number itself and writes it to the descriptor it is given.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-[[ -s $work/display ]] || { echo "Xvfb did not start" >&2; exit 1; }
-display=$(cat "$work/display")
-export DISPLAY=:$display
+# The X server as the tests start theirs.
+# shellcheck source=../tests/e2e/virtual_display.sh
+source "$top/tests/e2e/virtual_display.sh"
+start_virtual_display "$work" || exit 1
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
 export QT_QPA_PLATFORM=xcb

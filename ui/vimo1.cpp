@@ -19,9 +19,6 @@ namespace {
 
 constexpr int kFullTank = 100;
 constexpr int kCountdownSeconds = 5;
-// Each countdown nested in another waits on the stack, so their depth has to stop somewhere
-// well before the stack does, whatever the player's hands do.
-constexpr int kMaxNestedCountdowns = 16;
 constexpr std::uint32_t kSecondMs = 1000;
 constexpr std::uint32_t kBeepHz = 5000;
 constexpr std::uint32_t kBeepMs = 100;

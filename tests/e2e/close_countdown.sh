@@ -9,7 +9,7 @@ source "$e2e_dir/window_manager.sh"
 begin_test "$1" "$2"
 
 # The game's own bound on nested countdowns; a press beyond it is ignored.
-max_nested=$(sed -n 's/.*kMaxNestedCountdowns = \([0-9]*\);.*/\1/p' "$e2e_dir/../../ui/vimo1.cpp")
+max_nested=$(sed -n 's/.*kMaxNestedCountdowns = \([0-9]*\);.*/\1/p' "$e2e_dir/../../ui/include/ui/vimo1.h")
 [ -n "$max_nested" ] || fail "the bound on nested countdowns was not found"
 # How long the game may take to end after the window manager asks it to close.
 ends_within_ms=1500

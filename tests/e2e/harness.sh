@@ -5,6 +5,8 @@
 set -euo pipefail
 
 e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=virtual_display.sh
+source "$e2e_dir/virtual_display.sh"
 
 # Where things are in the game window, as "x y w h" or "x y" in its client coordinates: the
 # controls as the build wrote them from the stored layout, the scene's parts from the sky.
@@ -209,22 +211,9 @@ wait_until() {
     done
 }
 
-display_answers() { xdpyinfo >/dev/null 2>&1; }
-
-# Each test gets its own display number, picked by the server, so tests can run side by side.
-# The server must not reset when its last client leaves: the test's own polling tools come and
-# go, and a reset drops whoever was connecting just then (the game, the window manager).
+# Each test gets an X server of its own; the end of the test stops it.
 # Usage: start_display [WIDTHxHEIGHTxDEPTH]
-start_display() {
-    local number_file=$work/display-number
-    Xvfb -displayfd 3 -noreset -screen 0 "${1:-${screen_width}x${screen_height}x24}" -nolisten tcp 3>"$number_file" \
-        >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    wait_until 15 test -s "$number_file" || fail "the X server did not start (see xvfb.log)"
-    DISPLAY=:$(head -n 1 "$number_file")
-    export DISPLAY
-    wait_until 15 display_answers || fail "the X server does not answer on $DISPLAY (see xvfb.log)"
-}
+start_display() { start_virtual_display "$work" "${1:-${screen_width}x${screen_height}x24}" || fail "no X server for the game"; }
 
 # The tones the game plays arrive one file each, named after the time they started.
 use_recorded_sound() {

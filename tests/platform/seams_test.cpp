@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <chrono>
+#include <thread>
 #include <vector>
 
 #include "platform/desktop/screen_reader.h"
@@ -25,15 +26,23 @@ TEST(TickCount, UnsignedDifferencesSurviveTheWrap) {
     EXPECT_TRUE(later - start > 300u) << "the test the countdown makes";
 }
 
-TEST(TickCount, TheRealCounterFollowsTheMonotonicClock) {
+// Two reads a real wait apart differ by that wait in milliseconds: the counter is put back
+// when the test's own is removed, and counts in milliseconds.
+TEST(TickCount, TheRealCounterCountsMilliseconds) {
+    using namespace std::chrono_literals;
+    constexpr auto kWait = 50ms;
+    // A loaded machine may hand the test the processor back well after the wait is over; a
+    // counter in other units would be off by a factor of a thousand.
+    constexpr auto kLateWakeUp = 1000ms;
     platform::replaceTickCounter([] { return 7u; });
     platform::replaceTickCounter({});
 
-    const auto clock =
-        static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                       std::chrono::steady_clock::now().time_since_epoch())
-                                       .count());
-    EXPECT_LE(platform::GetTickCount() - clock, 1000u);
+    const std::uint32_t before = platform::GetTickCount();
+    std::this_thread::sleep_for(kWait);
+    const std::uint32_t after = platform::GetTickCount();
+
+    EXPECT_GE(after - before, std::uint32_t(kWait.count()));
+    EXPECT_LE(after - before, std::uint32_t((kWait + kLateWakeUp).count()));
 }
 
 TEST(Seams, BeepAndShellOpenGoToTheInstalledDoubleUntilRestored) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "platform/controls/color.h"
 #include "res/pictures.h"
 
 namespace {
@@ -82,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         return QString(info.param.path).section('/', -1).replace('.', '_').toStdString();
     });
 
-const QColor navy(0, 0, 128);
+// The sky tile erases the Moon, so it must be the colour the sky is painted in.
+const QColor navy = platform::navy.toQColor();
 
 TEST(SkyTile, IsSolidNavy) {
     const QImage tile(":/pictures/fond");

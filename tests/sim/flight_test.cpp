@@ -4,14 +4,13 @@
 #include <cmath>
 
 #include "sim/simulation.h"
+#include "support/moon_orbit.h"
 #include "support/printing.h"
 #include "support/unsteered_flight.h"
 
 namespace {
 
 using sim::extended;
-
-constexpr int stepsPerRevolution = 11240;
 
 // The flight and how far from the Earth's centre it went.
 std::pair<Flight, extended> flyUnsteeredMeasuringHeight(sim::SimState& state) {
@@ -37,8 +36,8 @@ TEST(Flight, UnsteeredLaunchFallsBackToEarthWhereverTheMoonIs) {
         EXPECT_GE(highest, 90);
         EXPECT_LE(highest, 96);
 
-        const int nextPhaseAt = (phase + 1) * stepsPerRevolution / phases;
-        for (int i = phase * stepsPerRevolution / phases; i < nextPhaseAt; ++i) {
+        const int nextPhaseAt = (phase + 1) * moonStepsPerRevolution / phases;
+        for (int i = phase * moonStepsPerRevolution / phases; i < nextPhaseAt; ++i) {
             sim::stepMoon(sky);
         }
     }

@@ -4,12 +4,11 @@
 #include <cmath>
 
 #include "sim/simulation.h"
+#include "support/moon_orbit.h"
 
 namespace {
 
 using sim::extended;
-
-constexpr int stepsPerRevolution = 11240;
 
 class MoonStep : public testing::Test {
 protected:
@@ -41,10 +40,10 @@ TEST_F(MoonStep, CirclesClockwiseOnScreenTopRightBottomLeft) {
         extended x, y;
     };
     const Quarter quarters[] = {
-        {stepsPerRevolution / 4, 200, 0},
-        {stepsPerRevolution / 2, 0, 200},
-        {stepsPerRevolution * 3 / 4, -200, 0},
-        {stepsPerRevolution, 0, -200},
+        {moonStepsPerRevolution / 4, 200, 0},
+        {moonStepsPerRevolution / 2, 0, 200},
+        {moonStepsPerRevolution * 3 / 4, -200, 0},
+        {moonStepsPerRevolution, 0, -200},
     };
     int done = 0;
     for (const Quarter& q : quarters) {
@@ -59,20 +58,20 @@ TEST_F(MoonStep, CirclesClockwiseOnScreenTopRightBottomLeft) {
 TEST_F(MoonStep, ReturnsOverTheEarthAfterAbout11240Steps) {
     int steps = 0;
     bool crossedTop = false;
-    while (!crossedTop && steps < 2 * stepsPerRevolution) {
+    while (!crossedTop && steps < 2 * moonStepsPerRevolution) {
         const extended before = state.moon.x;
         sim::stepMoon(state);
         ++steps;
         crossedTop = steps > 1 && before < 0 && state.moon.x >= 0 && state.moon.y < 0;
     }
     EXPECT_TRUE(crossedTop);
-    EXPECT_NEAR(steps, stepsPerRevolution, 10);
+    EXPECT_NEAR(steps, moonStepsPerRevolution, 10);
 }
 
 TEST_F(MoonStep, NeitherSpiralsInNorOutOverFiftyRevolutions) {
     extended lowest = radius();
     extended highest = radius();
-    for (int i = 0; i < 50 * stepsPerRevolution; ++i) {
+    for (int i = 0; i < 50 * moonStepsPerRevolution; ++i) {
         sim::stepMoon(state);
         lowest = std::min(lowest, radius());
         highest = std::max(highest, radius());

@@ -7,6 +7,7 @@
 
 #include "platform/desktop/shell_open.h"
 #include "support/game_window.h"
+#include "support/gui_helpers.h"
 #include "support/printing.h"
 
 namespace {
@@ -74,14 +75,13 @@ private:
     void clickClearOrbits() { QTest::mouseClick(form_.comcls, Qt::LeftButton); }
     void clickLogo();
     void pickColor();
-    void pressTab() { pressKey(Qt::Key_Tab); }
-    void pressShiftTab() { pressKey(Qt::Key_Tab, Qt::ShiftModifier); }
-    void pressSpace() { pressKey(Qt::Key_Space); }
-    void pressEnter() { pressKey(Qt::Key_Return); }
+    void pressTab() { pressKey(form_, Qt::Key_Tab); }
+    void pressShiftTab() { pressKey(form_, Qt::Key_Tab, Qt::ShiftModifier); }
+    void pressSpace() { pressKey(form_, Qt::Key_Space); }
+    void pressEnter() { pressKey(form_, Qt::Key_Return); }
     void pressArrow();
     void fireSatellite();
     void fireMoon();
-    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
     int between(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
@@ -91,8 +91,8 @@ private:
     FakeClock clock_{kClockStart, kClockStepMs};
     BeepRecorder beeps_;
     int depth_ = 0;
-    int fuelAtPress_ = 0;
-    sim::Body satAtPress_;
+    int fuelAtRelease_ = 0;
+    sim::Body satAtRelease_;
     StormCounts counts_;
 };
 
@@ -178,18 +178,20 @@ void Storm::checkInvariants() const {
         << countdown.toStdString();
 }
 
-// Each press records the fuel and the velocity, so the click can be checked for spending
-// exactly one unit on exactly one unit of velocity, whatever state the game is in.
+// Each release records the fuel and the velocity, so the click that comes with it can be
+// checked for spending exactly one unit on exactly one unit of velocity, whatever state the
+// game is in. Not the press: the window holds a key's release back a moment, and the game
+// may have launched in between.
 void Storm::watchThrust(QPushButton* arrow, int dvx, int dvy) {
-    QObject::connect(arrow, &QAbstractButton::pressed, arrow, [this] {
-        fuelAtPress_ = form_.power->value();
-        satAtPress_ = form_.state.sat;
+    QObject::connect(arrow, &QAbstractButton::released, arrow, [this] {
+        fuelAtRelease_ = form_.power->value();
+        satAtRelease_ = form_.state.sat;
     });
     // Connected after the game's handler, so this runs once the thrust is done.
     QObject::connect(arrow, &QAbstractButton::clicked, arrow, [this, dvx, dvy] {
-        const bool spent = fuelAtPress_ > 0;
-        EXPECT_EQ(form_.power->value(), spent ? fuelAtPress_ - 1 : 0);
-        sim::Body expected = satAtPress_;
+        const bool spent = fuelAtRelease_ > 0;
+        EXPECT_EQ(form_.power->value(), spent ? fuelAtRelease_ - 1 : 0);
+        sim::Body expected = satAtRelease_;
         if (spent) {
             expected.vx += dvx;
             expected.vy += dvy;
@@ -215,12 +217,7 @@ void Storm::pickColor() {
 
 void Storm::pressArrow() {
     const Qt::Key arrows[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
-    pressKey(arrows[between(0, 3)]);
-}
-
-void Storm::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QWidget* focused = form_.focusWidget();
-    QTest::keyClick(focused ? focused : &form_, key, modifiers);
+    pressKey(form_, arrows[between(0, 3)]);
 }
 
 void Storm::fireSatellite() {

@@ -13,6 +13,7 @@
 #include "platform/desktop/tick_count.h"
 #include "platform/sound/beep.h"
 #include "platform/window/application.h"
+#include "ui/scene.h"
 #include "ui/vimo1.h"
 
 // The real window, shown on the offscreen platform, with its timers held back so that
@@ -101,14 +102,16 @@ inline void flyUntilCrash(TForm1& form) {
     EXPECT_FALSE(form.Timer1->isActive()) << "the flight did not end";
 }
 
+// The sky pixel under the satellite, where its trace shows.
+inline QPoint tracePixel(const sim::SimState& state) {
+    return scene::skyPixel(state, state.sat.x, state.sat.y);
+}
+
 // Where a launch puts the satellite: on top of the Earth, with its starting speed.
 inline const sim::Body kJustLaunched{0, -sim::earthRadius, 40, -80};
 
 // Where a test puts the satellite to see whether a launch overwrites it.
 inline const sim::Body kScribbled{1, 2, 3, 4};
-
-// How deep countdowns nest inside each other before Start stops counting down.
-constexpr int kMaxNestedCountdowns = 16;
 
 // The state right after a launch: satellite on top of the Earth, its timer on, Start off.
 inline void expectJustLaunched(const TForm1& form) {

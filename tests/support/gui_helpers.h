@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRegion>
 #include <QTest>
+#include <QWidget>
 #include <QWindow>
 #include <ostream>
 
@@ -25,6 +26,20 @@ inline void tapKey(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers
     QTest::keyRelease(window, key, modifiers);
 }
 
+// The key goes where the desktop sends it: to the window, which hands it to the focused
+// control, else keeps it; what the window queued on the way has run on return.
+inline void pressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    tapKey(window.windowHandle(), key, modifiers);
+    settle();
+}
+
+// What the widget shows (or the part of it in `area`), as it draws itself, in device
+// pixels: one opaque RGB value a pixel, so that pixels compare with qRgb() whatever format
+// the grab came in.
+inline QImage grabPixels(QWidget& widget, const QRect& area = QRect(QPoint(0, 0), QSize(-1, -1))) {
+    return widget.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 // The pixels that differ between two pictures of the same size.
 inline QRegion changedPixels(const QImage& before, const QImage& after) {
     QRegion changed;
@@ -43,6 +58,7 @@ inline void PrintTo(const QRegion& region, std::ostream* out) {
         *out << " " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
     *out << " }";
 }
+inline void PrintTo(const QPoint& p, std::ostream* out) { *out << p.x() << "," << p.y(); }
 inline void PrintTo(const QRect& r, std::ostream* out) {
     *out << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
 }

@@ -90,7 +90,7 @@ TEST_F(Countdown, SecondClickRunsANestedCountdownAndTheOuterOneRelaunches) {
 // However many countdowns wait inside each other, closing the window ends them all where
 // they are: no beep after it, no launch, and the event loop returns.
 TEST_F(Countdown, ClosingTheWindowEndsEveryCountdownSilently) {
-    for (const int nested : {1, kMaxNestedCountdowns}) {
+    for (const int nested : {1, TForm1::kMaxNestedCountdowns}) {
         SCOPED_TRACE(nested);
         form.show();
         form.comstart->setEnabled(true);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/controls/color.h"
 #include "support/game_window.h"
 #include "support/gui_helpers.h"
 #include "ui/scene.h"
@@ -22,10 +23,6 @@ protected:
 using Flight = WindowTest;
 using Crash = WindowTest;
 using Fuel = WindowTest;
-
-QPoint tracePixel(const sim::SimState& state) {
-    return scene::skyPixel(state, state.sat.x, state.sat.y);
-}
 
 TEST_F(Flight, EachTickPlotsOnePixelInTheSelectedColor) {
     launch();
@@ -86,7 +83,7 @@ TEST_F(Crash, RepaintsTheMarkersOldAndNewPlaces) {
     form.state.sat.y = 18.5L;
     form.crashproc();
     platform::Application::processMessages();
-    EXPECT_EQ(window.skyPixel(540, 5), qRgb(0, 0, 128));
+    EXPECT_EQ(window.skyPixel(540, 5), platform::navy.rgb());
     EXPECT_EQ(window.skyPixel(271, 293), qRgb(255, 0, 0));
 }
 
@@ -112,7 +109,7 @@ TEST_F(Crash, FlyingIntoTheMoonEndsTheFlightThere) {
     flyUntilCrash(form);
     EXPECT_TRUE(form.comstart->isEnabled());
     settle();
-    const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = grabPixels(form);
     const QRect marker = form.crash->geometry();
     const QRect moon = scene::moonTile(form.state, form.state.moon.x, form.state.moon.y);
     EXPECT_TRUE(moon.translated(form.pic->pos()).contains(marker.center()));
@@ -125,13 +122,13 @@ TEST_F(Crash, TheMarkerIsARoundRedDot) {
     form.state.sat.y = 100;
     form.crashproc();
     settle();
-    const QImage shown = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = grabPixels(form);
     const QRect marker = form.crash->geometry();
     EXPECT_EQ(shown.pixel(marker.center()), qRgb(255, 0, 0));
     for (const QPoint corner :
          {marker.topLeft(), marker.topRight(), marker.bottomLeft(), marker.bottomRight()}) {
         SCOPED_TRACE(testing::Message() << corner.x() << "," << corner.y());
-        EXPECT_EQ(shown.pixel(corner), qRgb(0, 0, 128));
+        EXPECT_EQ(shown.pixel(corner), platform::navy.rgb());
     }
 }
 

@@ -10,13 +10,6 @@
 
 namespace {
 
-// The key goes where the desktop sends it: to the window, which hands it to the focused
-// control, else keeps it; what the window queued on the way has run on return.
-void pressKey(TForm1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    tapKey(form.windowHandle(), key, modifiers);
-    settle();
-}
-
 class Keyboard : public ::testing::Test, public GameWindow {
 protected:
     FakeClock clock;

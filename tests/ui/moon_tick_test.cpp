@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/controls/color.h"
 #include "support/game_window.h"
 #include "ui/scene.h"
 
 namespace {
-
-const QRgb kNavy = qRgb(0, 0, 128);
 
 TEST(MoonTick, FirstTickErasesAndDrawsAt265And65) {
     GameWindow window;
@@ -22,7 +21,7 @@ TEST(MoonTick, EraseTileCoversTracesUnderTheOldMoon) {
     window.form.pic->canvas().setPixel(266, 66, platform::red);
     // Carry the Moon well away, then check the spot it left is plain sky.
     for (int i = 0; i < 400; ++i) window.form.Timer2->fire();
-    EXPECT_EQ(window.skyPixel(266, 66), kNavy);
+    EXPECT_EQ(window.skyPixel(266, 66), platform::navy.rgb());
 }
 
 // Each tick wipes the Moon where it was, so it leaves no smear along its path.

@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "platform/controls/color.h"
 #include "support/game_window.h"
+#include "support/gui_helpers.h"
 
 namespace {
 
 // The panel as the player sees it, read from a grab of the whole window.
 class PanelLook : public ::testing::Test {
 protected:
-    QImage shown() { return window.form.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage shown() { return grabPixels(window.form); }
     QRgb panelGround() const { return window.form.Panel1->palette().color(QPalette::Window).rgb(); }
 
     GameWindow window;
 };
-
-const QRgb kFrameNavy = qRgb(0, 0, 128);
 
 // The countdown value stands on an opaque ground of its own, so the frame's sides stop
 // where the value's box begins.
@@ -26,8 +26,8 @@ TEST_F(PanelLook, TheCountdownValueHidesTheFramesSidesBehindIt) {
     for (int y = frame.top(); y <= frame.bottom(); ++y) {
         SCOPED_TRACE(y);
         const bool behindValue = y >= value.top() && y <= value.bottom();
-        EXPECT_EQ(image.pixel(frame.left(), y) == kFrameNavy, !behindValue);
-        EXPECT_EQ(image.pixel(frame.right(), y) == kFrameNavy, !behindValue);
+        EXPECT_EQ(image.pixel(frame.left(), y) == platform::navy.rgb(), !behindValue);
+        EXPECT_EQ(image.pixel(frame.right(), y) == platform::navy.rgb(), !behindValue);
     }
 }
 
@@ -36,8 +36,8 @@ TEST_F(PanelLook, TheFrameIsAnOutlineOnThePanelsGround) {
     const QRect frame = placeOf(window.form.Shape1, &window.form);
     const QRect value = placeOf(window.form.Label2, &window.form);
     const int x = frame.left() + 5;
-    EXPECT_EQ(image.pixel(x, frame.top()), kFrameNavy);
-    EXPECT_EQ(image.pixel(x, frame.bottom()), kFrameNavy);
+    EXPECT_EQ(image.pixel(x, frame.top()), platform::navy.rgb());
+    EXPECT_EQ(image.pixel(x, frame.bottom()), platform::navy.rgb());
     // Between the outline and the value's box only the panel shows.
     for (int y = frame.top() + 1; y < value.top(); ++y) EXPECT_EQ(image.pixel(x, y), panelGround());
     for (int y = value.bottom() + 1; y < frame.bottom(); ++y)

@@ -48,7 +48,7 @@ TEST(RestlessPlayer, FortyPressesNestSixteenCountdownsAndTheRestAreIgnored) {
     EXPECT_TRUE(startEnabledWhenFull);
     // The innermost countdown ends first; each one around it then counts down from where
     // it waited and launches again.
-    ASSERT_EQ(heard.size(), 5u * kMaxNestedCountdowns);
+    ASSERT_EQ(heard.size(), 5u * TForm1::kMaxNestedCountdowns);
     const char* order[] = {"4 s", "3 s", "2 s", "1 s", "0 s"};
     for (size_t i = 0; i < heard.size(); ++i) {
         SCOPED_TRACE(i);

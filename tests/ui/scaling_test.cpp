@@ -4,16 +4,11 @@
 
 #include <cmath>
 
+#include "platform/controls/color.h"
 #include "support/game_window.h"
+#include "support/gui_helpers.h"
 
 namespace {
-
-constexpr QRgb kNavy = qRgb(0, 0, 128);
-
-// The window as it draws itself, in device pixels.
-QImage shown(QWidget& window) {
-    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 // True when some device row (or column) within a logical pixel of `at` is `colour` all
 // along the device pixels that lie wholly between `from` and `to`.
@@ -34,7 +29,7 @@ bool lineOf(const QImage& image, QRgb color, bool horizontal, qreal at, qreal fr
 
 TEST(Scaling, TheCountdownFrameKeepsItsFourEdges) {
     GameWindow window;
-    const QImage image = shown(window.form);
+    const QImage image = grabPixels(window.form);
     SCOPED_TRACE(testing::Message() << "scale " << image.devicePixelRatio());
     // Shape1 in the window's logical pixels; the countdown's label covers the middle of its
     // sides, so these are seen above and below it only.
@@ -42,12 +37,12 @@ TEST(Scaling, TheCountdownFrameKeepsItsFourEdges) {
     const QRect label = placeOf(window.form.Label2, &window.form);
     const int left = frame.left(), top = frame.top(), right = frame.right() + 1;
     const int bottom = frame.bottom() + 1, labelTop = label.top(), labelBottom = label.bottom() + 1;
-    EXPECT_TRUE(lineOf(image, kNavy, true, top, left, right)) << "top";
-    EXPECT_TRUE(lineOf(image, kNavy, true, bottom - 1, left, right)) << "bottom";
+    EXPECT_TRUE(lineOf(image, platform::navy.rgb(), true, top, left, right)) << "top";
+    EXPECT_TRUE(lineOf(image, platform::navy.rgb(), true, bottom - 1, left, right)) << "bottom";
     for (const auto& [from, to] : {std::pair(top, labelTop), std::pair(labelBottom, bottom)}) {
         SCOPED_TRACE(testing::Message() << "sides from " << from << " to " << to);
-        EXPECT_TRUE(lineOf(image, kNavy, false, left, from, to)) << "left";
-        EXPECT_TRUE(lineOf(image, kNavy, false, right - 1, from, to)) << "right";
+        EXPECT_TRUE(lineOf(image, platform::navy.rgb(), false, left, from, to)) << "left";
+        EXPECT_TRUE(lineOf(image, platform::navy.rgb(), false, right - 1, from, to)) << "right";
     }
 }
 
@@ -55,7 +50,7 @@ TEST(Scaling, TheCountdownFrameKeepsItsFourEdges) {
 // sky pixels about it, never a blend of them: the sky is drawn pixel for pixel, not smoothed.
 TEST(Scaling, TheSkyKeepsItsOutlineAndItsPixelsUnblended) {
     GameWindow window;
-    const QImage image = shown(window.form);
+    const QImage image = grabPixels(window.form);
     const qreal scale = image.devicePixelRatio();
     SCOPED_TRACE(testing::Message() << "scale " << scale);
     const QRect sky = placeOf(window.form.pic, &window.form);

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/controls/color.h"
 #include "support/game_window.h"
 
 namespace {
-
-const QRgb kNavy = qRgb(0, 0, 128);
 
 TEST(ClearOrbits, RemovesTracesAndTheMoonAndRedrawsTheEarth) {
     GameWindow window;
@@ -14,9 +13,10 @@ TEST(ClearOrbits, RemovesTracesAndTheMoonAndRedrawsTheEarth) {
     canvas.setPixel(275, 275, platform::white);  // on the Earth
     form.Timer2->fire();
     QTest::mouseClick(form.comcls, Qt::LeftButton);
-    for (int x = 100; x < 200; ++x) ASSERT_EQ(window.skyPixel(x, 450), kNavy);
+    for (int x = 100; x < 200; ++x) ASSERT_EQ(window.skyPixel(x, 450), platform::navy.rgb());
     EXPECT_TRUE(showsPicture(form.pic->surface(), 255, 255, "terre"));
-    EXPECT_EQ(window.skyPixel(270, 70), kNavy);  // the Moon comes back with the next tick
+    EXPECT_EQ(window.skyPixel(270, 70),
+              platform::navy.rgb());  // the Moon comes back with the next tick
     EXPECT_EQ(window.skyPixel(0, 0), qRgb(0, 0, 0));
     form.Timer2->fire();
     EXPECT_TRUE(showsPicture(form.pic->surface(), 265, 65, "vimo"));
@@ -30,7 +30,7 @@ TEST(ClearOrbits, CoversTheCrashMarkerUntilItsAreaIsRepainted) {
     platform::Application::processMessages();
     ASSERT_EQ(window.skyPixel(375, 375), qRgb(255, 0, 0));
     QTest::mouseClick(form.comcls, Qt::LeftButton);
-    EXPECT_EQ(window.skyPixel(375, 375), kNavy);
+    EXPECT_EQ(window.skyPixel(375, 375), platform::navy.rgb());
 }
 
 TEST(Repaint, AreaRepaintWipesTracesThereAndShowsAStartMoonOnlyThere) {
@@ -47,7 +47,7 @@ TEST(Repaint, AreaRepaintWipesTracesThereAndShowsAStartMoonOnlyThere) {
 
     form.pic->invalidate(form.pic->rect());
     platform::Application::processMessages();
-    EXPECT_EQ(window.skyPixel(400, 400), kNavy);
+    EXPECT_EQ(window.skyPixel(400, 400), platform::navy.rgb());
 }
 
 TEST(Repaint, AGrabOrExposeDoesNotWipeTheDrawing) {

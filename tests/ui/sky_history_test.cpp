@@ -1,25 +1,90 @@
 #include <gtest/gtest.h>
 
-#include <QCryptographicHash>
+#include <QColor>
+#include <QStringList>
+#include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <iterator>
+#include <vector>
 
 #include "support/game_window.h"
 #include "ui/scene.h"
 
 namespace {
 
-std::string sha256(const QImage& image) {
-    const QByteArray bytes(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
+// Passes when the pictures are the same; otherwise names the first pixel, row by row, where
+// they differ, with its colour in each.
+testing::AssertionResult samePicture(const QImage& shown, const QImage& expected) {
+    if (shown.size() != expected.size())
+        return testing::AssertionFailure()
+               << shown.width() << "x" << shown.height() << " pixels where " << expected.width()
+               << "x" << expected.height() << " were expected";
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != expected.pixel(x, y))
+                return testing::AssertionFailure()
+                       << "pixel " << x << "," << y << " is "
+                       << QColor(shown.pixel(x, y)).name().toStdString() << " where "
+                       << QColor(expected.pixel(x, y)).name().toStdString() << " was expected";
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+// What one square of the sky showed tick by tick: each frame from its tick until the next.
+struct Film {
+    std::vector<int> ticks;
+    std::vector<QImage> frames;
+
+    const QImage& at(int tick) const {
+        const auto next = std::upper_bound(ticks.begin(), ticks.end(), tick);
+        return frames[std::max<std::ptrdiff_t>(next - ticks.begin() - 1, 0)];
+    }
+};
+
+// Passes when the films show the same at every tick; otherwise names the first tick and
+// pixel where they differ.
+testing::AssertionResult sameFilm(const Film& shown, const Film& expected) {
+    if (shown.frames.empty() || expected.frames.empty())
+        return testing::AssertionFailure() << "a film without frames";
+    std::vector<int> changes;
+    std::set_union(shown.ticks.begin(), shown.ticks.end(), expected.ticks.begin(),
+                   expected.ticks.end(), std::back_inserter(changes));
+    for (const int tick : changes) {
+        if (const testing::AssertionResult same = samePicture(shown.at(tick), expected.at(tick));
+            !same)
+            return testing::AssertionFailure() << "at tick " << tick << ", " << same.message();
+    }
+    return testing::AssertionSuccess();
+}
+
+// The pictures that the game before its ticks learned to skip anything left, in
+// tests/ui/sky_history: the whole sky at moments of the test, and the film of what showed
+// around the Moon, its frames one under the other and the ticks they start at in its text
+// "ticks".
+QImage expectedSky(const char* name) {
+    return QImage(QStringLiteral(SKY_HISTORY_DIR "/%1.png").arg(name))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+Film expectedFilm(const char* name, int side) {
+    const QImage strip(QStringLiteral(SKY_HISTORY_DIR "/%1.png").arg(name));
+    Film film;
+    for (const QString& tick : strip.text(QStringLiteral("ticks")).split(' ', Qt::SkipEmptyParts))
+        film.ticks.push_back(tick.toInt());
+    for (int i = 0; i < int(film.ticks.size()); ++i)
+        film.frames.push_back(
+            strip.copy(0, i * side, side, side).convertToFormat(QImage::Format_RGB32));
+    return film;
 }
 
 // How the Moon's timer is driven: one event per tick fired by hand, or at rest asleep until
 // it asks to wake, taking its owed steps from the tick counter as the game does.
 enum class MoonTimer { PerTick, Sleeping };
 
-// Runs the game tick by tick, 16 ms of the tick counter each, and keeps a fingerprint of what
-// each tick left around the Moon, where a trace crossing its tile lasts only until the tile
-// moves on.
+// Runs the game tick by tick, 16 ms of the tick counter each, and films what each tick left
+// around the Moon, where a trace crossing its tile lasts only until the tile moves on.
 class SkyRecorder {
 public:
     SkyRecorder(TForm1& form, MoonTimer moonTimer) : form_(form), moonTimer_(moonTimer) {
@@ -47,7 +112,11 @@ public:
         const QRect around(scene::spriteCorner(s, s.moon.x, s.moon.y, kAround / 2),
                            QSize(kAround, kAround));
         const QImage near = form_.pic->surface().copy(around);
-        everyTick_.addData(QByteArrayView(near.constBits(), near.sizeInBytes()));
+        if (aroundTheMoon_.frames.empty() || near != aroundTheMoon_.frames.back()) {
+            aroundTheMoon_.ticks.push_back(ticks_);
+            aroundTheMoon_.frames.push_back(near);
+        }
+        ++ticks_;
     }
 
     // Clicks Start `ms` after the last tick and runs its countdown, the clock going on by
@@ -69,33 +138,31 @@ public:
     // Lets time go on between ticks.
     void pass(std::uint32_t ms) { clock_.advance(ms); }
 
-    std::string sky() const { return sha256(form_.pic->surface()); }
-    std::string aroundTheMoonAtEveryTick() const {
-        return everyTick_.result().toHex().toStdString();
-    }
+    QImage sky() const { return form_.pic->surface().copy(); }
+    const Film& aroundTheMoon() const { return aroundTheMoon_; }
     int wakeUps() const { return wakeUps_; }
 
-private:
     static constexpr int kAround = 60;  // the Moon's tile with a tile's width on every side
 
+private:
     TForm1& form_;
     MoonTimer moonTimer_;
     FakeClock clock_{0, 0};
     int wakeUps_ = 0;
-    QCryptographicHash everyTick_{QCryptographicHash::Sha256};
+    int ticks_ = 0;
+    Film aroundTheMoon_;
 };
 
 class SkyHistory : public testing::TestWithParam<MoonTimer> {};
 
 // The sky is drawn straight onto the window and never redrawn from a model, so every
-// shortcut in the ticks must leave exactly the pixels the plain erase-and-draw left. The
-// fingerprints were taken from the game before its ticks learned to skip anything.
+// shortcut in the ticks must leave exactly the pixels the plain erase-and-draw left.
 TEST_P(SkyHistory, RestFlightThroughTheMoonAndMoreRestLeaveTheSameSky) {
     GameWindow window;
     TForm1& form = window.form;
     SkyRecorder recorder(form, GetParam());
     for (int tick = 0; tick < 5000; ++tick) recorder.tick();
-    EXPECT_EQ(recorder.sky(), "39aa84b08bd379fed17e51ab590ac5967a25fa092a932697c48331b230107727");
+    EXPECT_TRUE(samePicture(recorder.sky(), expectedSky("rest")));
 
     recorder.clickStartAfter(0);
     // Steered so that the trace runs through the Moon's tile several times and ends on it.
@@ -109,12 +176,12 @@ TEST_P(SkyHistory, RestFlightThroughTheMoonAndMoreRestLeaveTheSameSky) {
     ASSERT_FALSE(form.Timer1->isActive()) << "the flight did not end";
     EXPECT_EQ(ticks, 7872);
     EXPECT_TRUE(form.crash->isVisible());
-    EXPECT_EQ(recorder.sky(), "dc2a1f75612e797d69045f07305499a996b97cbe99393071be22f0c8a5888afc");
+    EXPECT_TRUE(samePicture(recorder.sky(), expectedSky("flight")));
 
     for (int tick = 0; tick < 3000; ++tick) recorder.tick();
-    EXPECT_EQ(recorder.sky(), "76cde6cdf04dfd79910fb6f361988dcb22a3e12162af2ae6dfdfc0da3579ac9f");
-    EXPECT_EQ(recorder.aroundTheMoonAtEveryTick(),
-              "ec4cc9b233d15c3a256a1cff402aa5374e33e51c1f7853f098e9a2180e51ef19");
+    EXPECT_TRUE(samePicture(recorder.sky(), expectedSky("more_rest")));
+    EXPECT_TRUE(
+        sameFilm(recorder.aroundTheMoon(), expectedFilm("around_the_moon", SkyRecorder::kAround)));
 }
 
 INSTANTIATE_TEST_SUITE_P(MoonTimers, SkyHistory,
@@ -135,7 +202,7 @@ struct Flight {
     sim::Body moonAtLaunch;
     int ticks;
     sim::Body satAtCrash;
-    std::string sky;
+    QImage sky;
 };
 
 // Rests for `restMs` (whole ticks, then the rest of a tick), clicks Start and flies unsteered
@@ -169,13 +236,13 @@ TEST(SleepingMoon, LaunchesAtAnyMomentOfRestFlyAsWithATickingMoon) {
         EXPECT_EQ(sleeping.moonAtLaunch, ticking.moonAtLaunch);
         EXPECT_EQ(sleeping.ticks, ticking.ticks);
         EXPECT_EQ(sleeping.satAtCrash, ticking.satAtCrash);
-        EXPECT_EQ(sleeping.sky, ticking.sky);
+        EXPECT_TRUE(samePicture(sleeping.sky, ticking.sky));
     }
 }
 
 struct AfterAction {
     sim::Body moon;
-    std::string skyAtOnce, skyNextTick;
+    QImage skyAtOnce, skyNextTick;
 };
 
 AfterAction actAfterRest(MoonTimer moonTimer, const std::function<void(TForm1&)>& action) {
@@ -209,8 +276,8 @@ TEST(SleepingMoon, PlayersActionsAtRestSeeTheMoonAsWithATickingMoon) {
         const AfterAction ticking = actAfterRest(MoonTimer::PerTick, a.act);
         const AfterAction sleeping = actAfterRest(MoonTimer::Sleeping, a.act);
         EXPECT_EQ(sleeping.moon, ticking.moon);
-        EXPECT_EQ(sleeping.skyAtOnce, ticking.skyAtOnce);
-        EXPECT_EQ(sleeping.skyNextTick, ticking.skyNextTick);
+        EXPECT_TRUE(samePicture(sleeping.skyAtOnce, ticking.skyAtOnce));
+        EXPECT_TRUE(samePicture(sleeping.skyNextTick, ticking.skyNextTick));
     }
 }
 

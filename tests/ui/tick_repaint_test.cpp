@@ -11,10 +11,6 @@ QRect moonTile(const sim::SimState& state) {
     return scene::moonTile(state, state.moon.x, state.moon.y);
 }
 
-QRect tracePixel(const sim::SimState& state) {
-    return {scene::skyPixel(state, state.sat.x, state.sat.y), QSize(1, 1)};
-}
-
 // Enough ticks for the tile to move on by several pixels, so that its old and new places
 // overlap in every way they can, and to stay put in between.
 TEST(TickRepaint, MoonTickRepaintsItsTilesWhenTheyMoveAndNothingOtherwise) {
@@ -83,10 +79,10 @@ TEST(TickRepaint, SatelliteTickRepaintsItsTracePixelWhenItMovesAndNothingOtherwi
     int moves = 0;
     for (int tick = 0; tick < 200; ++tick) {
         SCOPED_TRACE(tick);
-        const QRect old = tracePixel(window.form.state);
+        const QRect old(tracePixel(window.form.state), QSize(1, 1));
         window.form.Timer1->fire();
         ASSERT_TRUE(window.form.Timer1->isActive()) << "the flight ended early";
-        const QRect now = tracePixel(window.form.state);
+        const QRect now(tracePixel(window.form.state), QSize(1, 1));
         const bool moved = now != old;
         moves += moved;
         EXPECT_EQ(recorder.repaintedByPendingEvents(), moved ? QRegion(now) : QRegion());

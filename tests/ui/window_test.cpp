@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/controls/color.h"
 #include "support/game_window.h"
+#include "support/gui_helpers.h"
 
 namespace {
 
@@ -97,11 +99,11 @@ TEST(Window, LogoIsCutToThePictureControlsSize) {
 
 TEST(Window, FirstDisplayShowsSkyOutlineEarthAndMoon) {
     GameWindow window;
-    const QImage shown = window.form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = grabPixels(window.form);
     const QImage sky = shown.copy(8, 8, 550, 550);
     EXPECT_EQ(sky.pixel(0, 0), qRgb(0, 0, 0));
     EXPECT_EQ(sky.pixel(549, 549), qRgb(0, 0, 0));
-    EXPECT_EQ(sky.pixel(100, 400), qRgb(0, 0, 128));
+    EXPECT_EQ(sky.pixel(100, 400), platform::navy.rgb());
     EXPECT_TRUE(showsPicture(sky, 255, 255, "terre"));
     EXPECT_TRUE(showsPicture(sky, 265, 65, "vimo"));
 }

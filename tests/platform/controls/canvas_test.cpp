@@ -7,6 +7,7 @@
 #include <climits>
 #include <vector>
 
+#include "platform/controls/color.h"
 #include "platform/controls/picture.h"
 
 using platform::Canvas;
@@ -51,14 +52,14 @@ class CanvasRectangleTest : public CanvasTest,
 
 TEST_P(CanvasRectangleTest, FillsWithTheBrushAndOutlinesTheExclusiveEdgesInBlack) {
     const RectangleCase& c = GetParam();
-    canvas.setBrushColor(Color(0, 0, 128));
+    canvas.setBrushColor(platform::navy);
 
     canvas.rectangle(c.left, c.top, c.right, c.bottom);
 
     for (int y = 0; y < surface.height(); ++y) {
         for (int x = 0; x < surface.width(); ++x) {
             SCOPED_TRACE(testing::Message() << "pixel " << x << "," << y);
-            EXPECT_EQ(surface.pixel(x, y), c.expectedAt(x, y, qRgb(0, 0, 128)));
+            EXPECT_EQ(surface.pixel(x, y), c.expectedAt(x, y, platform::navy.rgb()));
         }
     }
     ASSERT_EQ(touched.size(), 1u);

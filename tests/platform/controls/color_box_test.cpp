@@ -100,13 +100,13 @@ TEST_F(ColorBoxTest, ClosedBoxShowsTheSwatchOfEachChoice) {
     for (int index : {0, 1, 3}) {
         SCOPED_TRACE(index);
         box.setCurrentIndex(index);
-        EXPECT_TRUE(showsSwatchOf(box.grab().toImage(), box.selectedColor().rgb()));
+        EXPECT_TRUE(showsSwatchOf(grabPixels(box), box.selectedColor().rgb()));
     }
     box.setCurrentIndex(0);
     box.setFocus();
     QTest::keyClick(&box, Qt::Key_Down);
     ASSERT_EQ(box.currentIndex(), 1);
-    EXPECT_TRUE(showsSwatchOf(box.grab().toImage(), box.selectedColor().rgb()));
+    EXPECT_TRUE(showsSwatchOf(grabPixels(box), box.selectedColor().rgb()));
 }
 
 // The list is built when first opened, after the window has fixed its fonts.
@@ -124,7 +124,7 @@ TEST_F(ColorBoxTest, OpenListShowsEverySwatchInTheBoxsFont) {
         SCOPED_TRACE(row);
         const QModelIndex item = box.model()->index(row, 0);
         box.view()->scrollTo(item);
-        const QImage shown = box.view()->viewport()->grab(box.view()->visualRect(item)).toImage();
+        const QImage shown = grabPixels(*box.view()->viewport(), box.view()->visualRect(item));
         EXPECT_TRUE(showsSwatchOf(shown, kSample[row].color.rgb()));
     }
     box.hidePopup();

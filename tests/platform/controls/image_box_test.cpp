@@ -22,7 +22,7 @@ TEST(ImageBox, FirstCanvasUseMakesAnImageOfTheControlsSizeThatCutsABiggerPicture
 
     ASSERT_EQ(image.shown().size(), QSize(45, 45));
     EXPECT_EQ(image.shown().pixel(44, 44), qRgb(44 * 4, 44 * 5, 77));
-    const QImage shown = image.grab().toImage();
+    const QImage shown = grabPixels(image);
     EXPECT_EQ(shown.pixel(44, 44), qRgb(44 * 4, 44 * 5, 77));
     EXPECT_EQ(shown.pixel(3, 7), qRgb(3 * 4, 7 * 5, 77));
 }

@@ -74,7 +74,7 @@ TEST_F(PaintBoxTest, GrabsAndExposesShowTheSurfaceWithoutRunningTheHandler) {
     fillBox(Color(0, 255, 0));  // later drawing that only a handler run would wipe
     settle();
 
-    const QImage grabbed = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage grabbed = grabPixels(*box);
     host.grab();
     box->repaint();
     host.update();

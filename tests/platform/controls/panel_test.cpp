@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/gui_helpers.h"
+
 namespace {
 
 TEST(Panel, RaisedOuterAndLoweredInnerBevels) {
     platform::Panel panel;
     panel.resize(40, 30);
-    const QImage shown = panel.grab().toImage();
+    const QImage shown = grabPixels(panel);
     const QRgb light = panel.palette().color(QPalette::Light).rgb();
     const QRgb dark = panel.palette().color(QPalette::Dark).rgb();
     ASSERT_NE(light, dark);

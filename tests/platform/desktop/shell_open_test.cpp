@@ -5,23 +5,26 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <string>
 
 #include "../probe.h"
 
 namespace {
 
-// A virtual X server for what only a real desktop platform offers.
+// A private X server for what only a real desktop platform offers, started the way the
+// end-to-end tests start theirs.
 class VirtualDisplay {
 public:
     VirtualDisplay() {
-        if (QStandardPaths::findExecutable("Xvfb").isEmpty()) return;
-        server_.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp"});
-        if (!server_.waitForStarted(5000)) return;
-        // Xvfb prints the number of the display it found free once it accepts clients.
-        while (!server_.canReadLine() && server_.waitForReadyRead(10000)) {
+        if (QStandardPaths::findExecutable("Xvfb").isEmpty() ||
+            QStandardPaths::findExecutable("xdpyinfo").isEmpty())
+            return;
+        available_ = true;
+        server_.start("bash", {VIRTUAL_DISPLAY, dir_.path()});
+        // The script names the display once the server answers, or gives up by itself.
+        while (!server_.canReadLine() && server_.waitForReadyRead(-1)) {
         }
-        const QByteArray number = server_.readLine().trimmed();
-        if (!number.isEmpty()) name_ = ":" + QString::fromLatin1(number);
+        name_ = QString::fromLatin1(server_.readLine().trimmed());
     }
     ~VirtualDisplay() {
         if (server_.state() == QProcess::NotRunning) return;
@@ -30,18 +33,23 @@ public:
         server_.waitForFinished(5000);
     }
 
+    bool available() const { return available_; }
     QString name() const { return name_; }
+    std::string whyNot() { return server_.readAllStandardError().toStdString(); }
 
 private:
+    QTemporaryDir dir_;
     QProcess server_;
+    bool available_ = false;
     QString name_;
 };
 
 // The browser the desktop names in $BROWSER gets the address as one argument, untouched by
 // any shell.
 TEST(ShellOpen, HandsTheAddressToTheDesktopsBrowser) {
-    const VirtualDisplay display;
-    if (display.name().isEmpty()) GTEST_SKIP() << "no Xvfb to stand in for the desktop";
+    VirtualDisplay display;
+    if (!display.available()) GTEST_SKIP() << "no Xvfb and xdpyinfo to stand in for the desktop";
+    ASSERT_FALSE(display.name().isEmpty()) << display.whyNot();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString received = dir.filePath("received");

@@ -95,7 +95,7 @@ TEST_F(FormTest, IsCentredOnTheScreenWhenFirstShown) {
 }
 
 TEST_F(FormTest, StandsOnTheButtonFaceColor) {
-    const QImage shown = form.grab().toImage();
+    const QImage shown = grabPixels(form);
     EXPECT_EQ(shown.pixel(400, 300), form.palette().color(QPalette::Button).rgb());
 }
 

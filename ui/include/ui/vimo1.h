@@ -45,6 +45,10 @@ public:
     void comrightClick();  // thrust right
     void onquiboclick();   // opens the maker's page
 
+    // Each countdown nested in another waits on the stack, so their depth has to stop
+    // somewhere well before the stack does, whatever the player's hands do.
+    static constexpr int kMaxNestedCountdowns = 16;
+
     sim::SimState state;
 
 private:

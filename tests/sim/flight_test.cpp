@@ -13,9 +13,9 @@ namespace {
 using sim::extended;
 
 // The flight and how far from the Earth's centre it went.
-std::pair<Flight, extended> flyUnsteeredMeasuringHeight(sim::SimState& state) {
+std::pair<FlightOutcome, extended> flyUnsteeredMeasuringHeight(sim::SimState& state) {
     extended highest = 0;
-    const Flight flight = flyUnsteered(state, 100000, [&](const sim::SimState& now) {
+    const FlightOutcome flight = flyUnsteered(state, 100000, [&](const sim::SimState& now) {
         highest = std::max(highest, std::hypot(now.sat.x, now.sat.y));
     });
     return {flight, highest};
@@ -49,7 +49,7 @@ TEST(Flight, UnsteeredLaunchFallsBackToEarthWhereverTheMoonIs) {
 TEST(Flight, ReplaysBitForBit) {
     sim::SimState state;
     sim::initSimulation(state, 550, 550);
-    const Flight flight = flyUnsteered(state);
+    const FlightOutcome flight = flyUnsteered(state);
     EXPECT_EQ(flight.ticks, 1302);
     EXPECT_EQ(state.moon, (sim::Body{0x8.50c52add01d4b78p+4L, -0x9.546a74210e44c29p+4L,
                                      0x8.5931a0e3fd8f69ap+1L, 0xe.e12c3ea14bc3218p+0L}));

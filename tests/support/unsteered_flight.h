@@ -4,7 +4,7 @@
 
 #include "sim/simulation.h"
 
-struct Flight {
+struct FlightOutcome {
     int ticks = 0;
     sim::StepResult end;  // the hits of the last tick
 };
@@ -13,8 +13,8 @@ struct Flight {
 // the satellite, until a hit ends the flight or `maxTicks` have passed. `afterTick` sees the
 // state after each tick.
 template <class AfterTick>
-Flight flyUnsteered(sim::SimState& state, int maxTicks, AfterTick afterTick) {
-    Flight flight;
+FlightOutcome flyUnsteered(sim::SimState& state, int maxTicks, AfterTick afterTick) {
+    FlightOutcome flight;
     sim::launchSatellite(state);
     while (!flight.end.hitEarth && !flight.end.hitMoon && flight.ticks < maxTicks) {
         sim::stepMoon(state);
@@ -25,6 +25,7 @@ Flight flyUnsteered(sim::SimState& state, int maxTicks, AfterTick afterTick) {
     return flight;
 }
 
-inline Flight flyUnsteered(sim::SimState& state, int maxTicks = std::numeric_limits<int>::max()) {
+inline FlightOutcome flyUnsteered(sim::SimState& state,
+                                  int maxTicks = std::numeric_limits<int>::max()) {
     return flyUnsteered(state, maxTicks, [](const sim::SimState&) {});
 }

@@ -198,7 +198,7 @@ TEST(SleepingMoon, WakesForFewTicksAtRest) {
     EXPECT_LT(recorder.wakeUps(), kTicks / 4);
 }
 
-struct Flight {
+struct FlightAfterRest {
     sim::Body moonAtLaunch;
     int ticks;
     sim::Body satAtCrash;
@@ -207,14 +207,14 @@ struct Flight {
 
 // Rests for `restMs` (whole ticks, then the rest of a tick), clicks Start and flies unsteered
 // until the satellite crashes.
-Flight launchAfterRest(MoonTimer moonTimer, std::uint32_t restMs) {
+FlightAfterRest launchAfterRest(MoonTimer moonTimer, std::uint32_t restMs) {
     GameWindow window;
     TForm1& form = window.form;
     SkyRecorder recorder(form, moonTimer);
     const std::uint32_t tickMs = platform::Timer::kDesktopTickMs;
     for (std::uint32_t tick = 0; tick < restMs / tickMs; ++tick) recorder.tick();
     recorder.clickStartAfter(restMs % tickMs);
-    Flight flight{form.state.moon, 0, {}, {}};
+    FlightAfterRest flight{form.state.moon, 0, {}, {}};
     while (form.Timer1->isActive() && flight.ticks < 20000) {
         recorder.tick();
         ++flight.ticks;
@@ -231,8 +231,8 @@ TEST(SleepingMoon, LaunchesAtAnyMomentOfRestFlyAsWithATickingMoon) {
     const std::uint32_t restsMs[] = {0, 15, 16, 17, 16 * 9 + 5, 250, 1000, 2024, 7777};
     for (const std::uint32_t restMs : restsMs) {
         SCOPED_TRACE(restMs);
-        const Flight ticking = launchAfterRest(MoonTimer::PerTick, restMs);
-        const Flight sleeping = launchAfterRest(MoonTimer::Sleeping, restMs);
+        const FlightAfterRest ticking = launchAfterRest(MoonTimer::PerTick, restMs);
+        const FlightAfterRest sleeping = launchAfterRest(MoonTimer::Sleeping, restMs);
         EXPECT_EQ(sleeping.moonAtLaunch, ticking.moonAtLaunch);
         EXPECT_EQ(sleeping.ticks, ticking.ticks);
         EXPECT_EQ(sleeping.satAtCrash, ticking.satAtCrash);

@@ -11,10 +11,13 @@ case "$mode" in
 esac
 
 build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-    libasound2-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation
+    libasound2-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
     libx11-dev libxcb1-dev)
-# The game at run time on today's desktops: Wayland and Qt's own French strings.
-runtime_packages=(qt6-wayland qt6-translations-l10n)
+# The game at run time, as its package depends on them and recommends them: the font its
+# layout (and the tests' eyes) are measured in, Wayland and Qt's own French strings.
+mapfile -t runtime_packages < <(awk '$1 == "Depends" || $1 == "Recommends" { print $2 }' \
+    cmake/packages.txt)
+[ ${#runtime_packages[@]} -gt 0 ] || { echo "no packages read from cmake/packages.txt" >&2; exit 1; }
 # The desktops the end-to-end tests start for themselves: X with a window manager, Wayland,
 # PipeWire, a session bus with the accessibility bus, a screen reader with its speech server;
 # and the package's checkers.

@@ -47,11 +47,16 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # dpkg-shlibdeps reads the libraries the program links (Qt, ALSA) and names their packages.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The layout's captions are measured in this font, and some fill their boxes to the pixel:
-# with another family they would be cut, so the game needs it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
-# Qt needs its Wayland plugin to open a window on a Wayland desktop, and its translations
-# to speak French in its own words.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
+# The rest, from the list build.sh installs from; a change to it configures the build again.
+set(ORBAVEL_PACKAGE_LIST ${PROJECT_SOURCE_DIR}/cmake/packages.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ORBAVEL_PACKAGE_LIST})
+function(orbavel_listed_packages field out)
+    file(STRINGS ${ORBAVEL_PACKAGE_LIST} lines REGEX "^${field}[ \t]")
+    list(TRANSFORM lines REPLACE "^${field}[ \t]+([^ \t]+).*$" "\\1")
+    list(JOIN lines ", " packages)
+    set(${out} "${packages}" PARENT_SCOPE)
+endfunction()
+orbavel_listed_packages(Depends CPACK_DEBIAN_PACKAGE_DEPENDS)
+orbavel_listed_packages(Recommends CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 
 include(CPack)

@@ -3,8 +3,8 @@
 # name, control fields and files, that lintian finds nothing to say against it and that its
 # manual page renders.
 set -euo pipefail
-build_dir=$1 app_id=$2 version=$3
-shift 3
+build_dir=$1 app_id=$2 version=$3 package_list=$4
+shift 4
 sizes=("$@")
 
 fail() {
@@ -33,12 +33,19 @@ field() { dpkg-deb --field "$package" "$1"; }
 [ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Description)" ] || fail "no Description"
+# The packages of a field in the list that build.sh installs from, one a line.
+listed() { awk -v field="$1" '$1 == field { print $2 }' "$package_list"; }
+mapfile -t listed_depends < <(listed Depends)
+mapfile -t listed_recommends < <(listed Recommends)
+[ ${#listed_depends[@]} -gt 0 ] || fail "no Depends in $package_list"
 depends=$(field Depends)
-recommends="qt6-wayland, qt6-translations-l10n"
-[ "$(field Recommends)" = "$recommends" ] || fail "Recommends is '$(field Recommends)'"
-# The captions are measured in Liberation's widths: with only another family installed
-# they could be cut, and the dependency rules that machine out.
-for library in libqt6widgets6 libasound2 fonts-liberation; do
+recommends=$(printf '%s, ' "${listed_recommends[@]}")
+recommends=${recommends%, }
+[ "$(field Recommends)" = "$recommends" ] ||
+    fail "Recommends is '$(field Recommends)', not '$recommends' as listed in $package_list"
+# The libraries the program links, found by dpkg-shlibdeps, and what the list adds: the font
+# the captions are measured in, without which another family could cut them.
+for library in libqt6widgets6 libasound2 "${listed_depends[@]}"; do
     [[ "$depends" == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 

@@ -39,6 +39,8 @@ TForm1::TForm1() {
     setupUi(this);
     setWindowIcon(platform::programIcon());
     colorbox->setColors(orbitColors());
+    // Traces start white; the new list alone would start at its first colour, black.
+    colorbox->setSelectedColor(platform::white);
     connect(pic, &platform::PaintBox::paint, this, &TForm1::onpicpaint);
     // What the sleeping Moon owes is drawn before the repaint, and the tick after it
     // brings the Moon back wherever the repaint covered it.

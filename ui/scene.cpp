@@ -28,21 +28,10 @@ int stepsUntilMoonTileMoves(const sim::SimState& state, int limit) {
     return limit;
 }
 
-void drawEarth(platform::Canvas& canvas, const sim::SimState& state) {
-    const QPoint corner = spriteCorner(state, 0, 0, earthHalfSize);
-    canvas.draw(corner.x(), corner.y(), platform::Picture::load("terre"));
-}
-
-void drawMoonSprite(platform::Canvas& canvas, const sim::SimState& state, sim::extended x,
-                    sim::extended y) {
-    const QPoint corner = spriteCorner(state, x, y, moonHalfSize);
-    canvas.draw(corner.x(), corner.y(), platform::Picture::load("vimo"));
-}
-
-void eraseMoonSprite(platform::Canvas& canvas, const sim::SimState& state, sim::extended x,
-                     sim::extended y) {
-    const QPoint corner = spriteCorner(state, x, y, moonHalfSize);
-    canvas.draw(corner.x(), corner.y(), platform::Picture::load("fond"));
+void drawSprite(platform::Canvas& canvas, const sim::SimState& state, const Sprite& sprite,
+                sim::extended x, sim::extended y) {
+    const QPoint corner = spriteCorner(state, x, y, sprite.halfSize);
+    canvas.draw(corner.x(), corner.y(), platform::Picture::load(sprite.picture));
 }
 
 void plotTrace(platform::Canvas& canvas, const sim::SimState& state, sim::extended x,
@@ -54,13 +43,13 @@ void plotTrace(platform::Canvas& canvas, const sim::SimState& state, sim::extend
 void paintScene(platform::Canvas& canvas, const sim::SimState& state) {
     canvas.setBrushColor(platform::navy);
     canvas.rectangle(0, 0, 2 * state.cx, 2 * state.cy);
-    drawEarth(canvas, state);
-    drawMoonSprite(canvas, state, 0, -sim::moonOrbitRadius);
+    drawSprite(canvas, state, earth, 0, 0);
+    drawSprite(canvas, state, moon, 0, -sim::moonOrbitRadius);
 }
 
 void clearOrbits(platform::Canvas& canvas, const sim::SimState& state, int width, int height) {
     canvas.rectangle(0, 0, width, height);
-    drawEarth(canvas, state);
+    drawSprite(canvas, state, earth, 0, 0);
 }
 
 }  // namespace scene

@@ -39,6 +39,8 @@ TForm1::TForm1() {
     setupUi(this);
     setWindowIcon(platform::programIcon());
     colorbox->setColors(orbitColors());
+    // Traces start white; the new list alone would start at its first colour, black.
+    colorbox->setSelectedColor(platform::white);
     connect(pic, &platform::PaintBox::paint, this, &TForm1::onpicpaint);
     // What the sleeping Moon owes is drawn before the repaint, and the tick after it
     // brings the Moon back wherever the repaint covered it.
@@ -138,8 +140,8 @@ void TForm1::mvtvimo() {
     sim::stepMoon(state);
     const QRect tile = scene::moonTile(state, state.moon.x, state.moon.y);
     if (tile == scene::moonTile(state, old.x, old.y) && !pic->watchedAreaDrawn()) return;
-    scene::eraseMoonSprite(canvas, state, old.x, old.y);
-    scene::drawMoonSprite(canvas, state, state.moon.x, state.moon.y);
+    scene::drawSprite(canvas, state, scene::moonErased, old.x, old.y);
+    scene::drawSprite(canvas, state, scene::moon, state.moon.x, state.moon.y);
     pic->watch(tile);
 }
 
@@ -162,8 +164,8 @@ void TForm1::comstartClick() {
         showCountdown(n);
         platform::Beep(kBeepHz, kBeepMs);
     }
-    scene::eraseMoonSprite(pic->canvas(), state, state.moon.x, state.moon.y);
-    scene::drawEarth(pic->canvas(), state);
+    scene::drawSprite(pic->canvas(), state, scene::moonErased, state.moon.x, state.moon.y);
+    scene::drawSprite(pic->canvas(), state, scene::earth, 0, 0);
     sim::launchSatellite(state);
     Timer1->setActive(true);
     comstart->setEnabled(false);

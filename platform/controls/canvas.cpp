@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "outline.h"
 #include "platform/controls/picture.h"
 
 namespace platform {
@@ -30,12 +31,7 @@ void Canvas::rectangle(int left, int top, int right, int bottom) {
     const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
     paint(area, [&](QPainter& painter) {
         painter.fillRect(area, brush_.toQColor());
-        // Edge by edge: a stroked outline of an area partly off the surface may land a pixel
-        // away from its edge.
-        painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), Qt::black);
-        painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), Qt::black);
-        painter.fillRect(QRect(area.left(), area.top(), 1, area.height()), Qt::black);
-        painter.fillRect(QRect(area.right(), area.top(), 1, area.height()), Qt::black);
+        fillOutline(painter, area, Qt::black);
     });
 }
 

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
+#include <optional>
 
 namespace platform {
 
@@ -40,7 +41,8 @@ ColorBox::ColorBox(QWidget* parent) : QComboBox(parent) {
 }
 
 void ColorBox::setColors(std::span<const NamedColor> colors) {
-    const Color kept = selectedColor();
+    const std::optional<Color> kept =
+        currentIndex() >= 0 ? std::optional(selectedColor()) : std::nullopt;
     clear();
     colors_.clear();
     for (const NamedColor& named : colors) {
@@ -50,7 +52,7 @@ void ColorBox::setColors(std::span<const NamedColor> colors) {
     }
     // The current item gets its swatch as it becomes current; the others once the list is
     // built.
-    setSelectedColor(kept);
+    if (kept) setSelectedColor(*kept);
     if (popupBuilt_) {
         for (int index = 0; index < count(); ++index) giveSwatch(index);
     }

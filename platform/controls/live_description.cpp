@@ -3,22 +3,17 @@
 #include <QAccessible>
 
 #include "platform/desktop/tick_count.h"
+#include "platform/seam/seam.h"
 
 namespace platform {
 
 namespace {
 
-std::function<bool()>& installedCheck() {
-    static std::function<bool()> check;
-    return check;
-}
+using ListeningSeam = Seam<QAccessible::isActive>;
 
 }  // namespace
 
-bool someoneListens() {
-    if (const auto& check = installedCheck()) return check();
-    return QAccessible::isActive();
-}
+bool someoneListens() { return ListeningSeam::call(); }
 
 LiveDescription::LiveDescription(QWidget* widget, std::uint32_t intervalMs)
     : widget_(widget), intervalMs_(intervalMs) {}
@@ -39,6 +34,8 @@ void LiveDescription::holdOff() {
     if (someoneListens()) lastMs_ = GetTickCount();
 }
 
-void replaceListeningCheck(std::function<bool()> check) { installedCheck() = std::move(check); }
+void replaceListeningCheck(std::function<bool()> check) {
+    ListeningSeam::replace(std::move(check));
+}
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "outline.h"
 #include "platform/controls/paint_box.h"
 
 namespace platform {
@@ -57,14 +58,8 @@ void Shape::drawOn(QPainter& painter) const {
         painter.drawEllipse(rect().adjusted(0, 0, -1, -1));
         return;
     }
-    // The outline is filled as four strips a pixel wide rather than stroked: at a fractional
-    // scale factor a stroked edge can fall just outside the widget's pixels and vanish.
-    const int w = width(), h = height();
     if (filled_) painter.fillRect(rect().adjusted(1, 1, -1, -1), brush_);
-    for (const QRect& edge :
-         {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)}) {
-        painter.fillRect(edge, pen_);
-    }
+    fillOutline(painter, rect(), pen_);
 }
 
 bool Shape::event(QEvent* event) {

@@ -5,6 +5,8 @@
 #include <QDBusVariant>
 #include <utility>
 
+#include "platform/seam/seam.h"
+
 namespace platform {
 
 namespace {
@@ -12,18 +14,10 @@ namespace {
 // The bus answers at once on a desktop; a hung one must not hold the window back.
 constexpr int kAnswerMs = 500;
 
-ScreenReaderCheck& installedCheck() {
-    static ScreenReaderCheck check;
-    return check;
-}
-
-}  // namespace
-
 // Desktops set this switch when the player turns a screen reader on; it is the same one
 // that wakes Qt's own bridge to the screen reader, which reads it at start-up as well,
 // before anything can be said to listen.
-bool screenReaderRunning() {
-    if (const ScreenReaderCheck& check = installedCheck()) return check();
+bool askTheAccessibilityBus() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return false;
     QDBusMessage get = QDBusMessage::createMethodCall(
@@ -35,6 +29,14 @@ bool screenReaderRunning() {
     return reply.arguments().constFirst().value<QDBusVariant>().variant().toBool();
 }
 
-void replaceScreenReaderCheck(ScreenReaderCheck check) { installedCheck() = std::move(check); }
+using ScreenReaderSeam = Seam<askTheAccessibilityBus>;
+
+}  // namespace
+
+bool screenReaderRunning() { return ScreenReaderSeam::call(); }
+
+void replaceScreenReaderCheck(ScreenReaderCheck check) {
+    ScreenReaderSeam::replace(std::move(check));
+}
 
 }  // namespace platform

@@ -4,24 +4,24 @@
 #include <QGuiApplication>
 #include <QUrl>
 
+#include "platform/seam/seam.h"
+
 namespace platform {
 
 namespace {
 
-ShellOpener& installedOpener() {
-    static ShellOpener opener;
-    return opener;
-}
-
-}  // namespace
-
-bool shellOpen(const std::string& address) {
-    if (const ShellOpener& opener = installedOpener()) return opener(address);
+bool openWithDesktop(const std::string& address) {
     // The desktop's opener is reached through the running application's services.
     if (!qGuiApp) return false;
     return QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
 }
 
-void replaceShellOpener(ShellOpener opener) { installedOpener() = std::move(opener); }
+using OpenerSeam = Seam<openWithDesktop>;
+
+}  // namespace
+
+bool shellOpen(const std::string& address) { return OpenerSeam::call(address); }
+
+void replaceShellOpener(ShellOpener opener) { OpenerSeam::replace(std::move(opener)); }
 
 }  // namespace platform

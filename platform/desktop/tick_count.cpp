@@ -2,24 +2,24 @@
 
 #include <chrono>
 
+#include "platform/seam/seam.h"
+
 namespace platform {
 
 namespace {
 
-TickCounter& installedCounter() {
-    static TickCounter counter;
-    return counter;
-}
-
-}  // namespace
-
-std::uint32_t GetTickCount() {
-    if (const TickCounter& counter = installedCounter()) return counter();
+std::uint32_t steadyClockMs() {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<std::uint32_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
-void replaceTickCounter(TickCounter counter) { installedCounter() = std::move(counter); }
+using TickSeam = Seam<steadyClockMs>;
+
+}  // namespace
+
+std::uint32_t GetTickCount() { return TickSeam::call(); }
+
+void replaceTickCounter(TickCounter counter) { TickSeam::replace(std::move(counter)); }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/seam/seam.h"
 #include "platform/sound/beep_device.h"
 #include "sound_thread.h"
 
@@ -10,33 +11,30 @@ namespace platform {
 
 namespace {
 
-Beeper& installedBeeper() {
-    static Beeper beeper;
-    return beeper;
-}
-
 SoundThread& soundThread() {
     static SoundThread thread;
     return thread;
 }
 
-}  // namespace
-
-void openBeepDevice() {
-    if (!installedBeeper()) soundThread();
-}
-
-void Beep(std::uint32_t frequencyHz, std::uint32_t durationMs) {
-    if (const Beeper& beeper = installedBeeper()) {
-        beeper(frequencyHz, durationMs);
-        return;
-    }
-    // The caller waits as long as the tone lasts, whatever the device does with it.
+// The caller waits as long as the tone lasts, whatever the device does with it.
+void playOnTheDevice(std::uint32_t frequencyHz, std::uint32_t durationMs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(durationMs);
     soundThread().play({frequencyHz, durationMs});
     std::this_thread::sleep_until(end);
 }
 
-void replaceBeeper(Beeper beeper) { installedBeeper() = std::move(beeper); }
+using BeepSeam = Seam<playOnTheDevice>;
+
+}  // namespace
+
+void openBeepDevice() {
+    if (!BeepSeam::replaced()) soundThread();
+}
+
+void Beep(std::uint32_t frequencyHz, std::uint32_t durationMs) {
+    BeepSeam::call(frequencyHz, durationMs);
+}
+
+void replaceBeeper(Beeper beeper) { BeepSeam::replace(std::move(beeper)); }
 
 }  // namespace platform

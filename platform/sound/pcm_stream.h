@@ -25,6 +25,7 @@ public:
     // Plays the tone, alone, to its end, or until `newer` is set. A device that fails or
     // cannot take the tone within its length is closed, and opened again at a later tone.
     void play(const Tone& tone, const std::atomic<bool>& newer);
+    bool isOpen() const { return pcm_ != nullptr; }
 
 private:
     using Clock = std::chrono::steady_clock;

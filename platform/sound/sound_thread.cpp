@@ -8,6 +8,7 @@
 #include <csignal>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "pcm_stream.h"
 #include "platform/sound/stream_name.h"
@@ -39,6 +40,11 @@ struct SoundThread::Shared {
     std::atomic<bool> newer = false;
     bool stopping = false;
     bool finished = false;
+    // Whether the stream was closed when the sound thread last looked for a tone: the next
+    // one may open it again.
+    bool closed = false;
+    // The stream names were put back for the waiting tone's stream.
+    bool named = false;
 };
 
 void SoundThread::serve(const std::shared_ptr<Shared>& shared) {
@@ -48,15 +54,19 @@ void SoundThread::serve(const std::shared_ptr<Shared>& shared) {
         forgetSoundStreamNames();
         for (;;) {
             Tone tone;
+            bool named = false;
             {
                 std::unique_lock lock(shared->mutex);
+                shared->closed = !stream.isOpen();
                 shared->changed.wait(lock, [&] { return shared->waiting || shared->stopping; });
                 if (shared->stopping) break;
                 tone = *shared->waiting;
                 shared->waiting.reset();
                 shared->newer = false;
+                named = std::exchange(shared->named, false);
             }
             stream.play(tone, shared->newer);
+            if (named) forgetSoundStreamNames();
         }
     }
     const std::lock_guard lock(shared->mutex);
@@ -83,6 +93,14 @@ SoundThread::~SoundThread() {
 
 void SoundThread::play(const Tone& tone) {
     const std::lock_guard lock(shared_->mutex);
+    // A tone that finds the stream closed may open it again, and the server learns the
+    // stream's name only as it opens; so the names come back now, while the sound thread
+    // waits for this tone. A tone given while the stream fails under the one before finds it
+    // open here, but it comes within the back-off and opens nothing.
+    if (shared_->closed && !shared_->named) {
+        nameSoundStreamsAgain();
+        shared_->named = true;
+    }
     shared_->waiting = tone;
     shared_->newer = true;
     shared_->changed.notify_all();

@@ -20,7 +20,8 @@ public:
     SoundThread& operator=(const SoundThread&) = delete;
 
     // Returns at once. The newest tone always plays: it cuts short the one playing and takes
-    // the place of one that waits.
+    // the place of one that waits. Called on the user-interface thread, which may then put
+    // the stream names back into the environment.
     void play(const Tone& tone);
 
 private:

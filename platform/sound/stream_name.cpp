@@ -10,26 +10,44 @@ namespace platform {
 
 namespace {
 
-// The variables we set; one the user has set is left as it is.
-std::vector<const char*>& namesSet() {
-    static std::vector<const char*> variables;
-    return variables;
+// Touched on the user-interface thread only.
+struct StreamNames {
+    std::string name;
+    // The variables we set; one the user has set is left as it is.
+    std::vector<const char*> set;
+    // The streams that are still to open under the names.
+    int waiting = 0;
+};
+
+StreamNames& streamNames() {
+    static StreamNames names;
+    return names;
 }
 
 void setUnlessSet(const char* variable, const QByteArray& value) {
     if (qEnvironmentVariableIsSet(variable)) return;
     qputenv(variable, value);
-    namesSet().push_back(variable);
+    streamNames().set.push_back(variable);
+}
+
+void enterEnvironment(const std::string& name) {
+    QByteArray quoted = QByteArray::fromStdString(name);
+    quoted.replace('\\', "\\\\").replace('"', "\\\"");
+    setUnlessSet("PIPEWIRE_ALSA", "{ application.name = \"" + quoted + "\" }");
+    setUnlessSet("PULSE_PROP_OVERRIDE_application.name", QByteArray::fromStdString(name));
 }
 
 }  // namespace
 
 void nameSoundStreams(const std::string& name) {
-    if (name.empty()) return;
-    QByteArray quoted = QByteArray::fromStdString(name);
-    quoted.replace('\\', "\\\\").replace('"', "\\\"");
-    setUnlessSet("PIPEWIRE_ALSA", "{ application.name = \"" + quoted + "\" }");
-    setUnlessSet("PULSE_PROP_OVERRIDE_application.name", QByteArray::fromStdString(name));
+    streamNames().name = name;
+    nameSoundStreamsAgain();
+}
+
+void nameSoundStreamsAgain() {
+    StreamNames& names = streamNames();
+    if (names.name.empty()) return;
+    if (names.waiting++ == 0) enterEnvironment(names.name);
 }
 
 void forgetSoundStreamNames() {
@@ -38,8 +56,10 @@ void forgetSoundStreamNames() {
     QMetaObject::invokeMethod(
         application,
         [] {
-            for (const char* variable : namesSet()) qunsetenv(variable);
-            namesSet().clear();
+            StreamNames& names = streamNames();
+            if (names.waiting == 0 || --names.waiting > 0) return;
+            for (const char* variable : names.set) qunsetenv(variable);
+            names.set.clear();
         },
         Qt::QueuedConnection);
 }

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "keyboard.h"
+
 namespace platform {
 
 namespace {
@@ -11,10 +13,6 @@ namespace {
 // Both halves of a repeated pair are sent together; this is ample for the press to follow
 // its release, and too short for a player to notice on a button that clicks on release.
 constexpr int kPairSettleMs = 20;
-
-bool pressesAButton(const QKeyEvent& key) {
-    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space;
-}
 
 }  // namespace
 
@@ -34,7 +32,7 @@ bool KeyRepeatFilter::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (pressesAButton(*key) && event->type() == QEvent::KeyPress) {
+    if (pressesTheFocusedButton(key->key()) && event->type() == QEvent::KeyPress) {
         // The pair of a repeat the desktop sent unmarked, whether its release waits here or
         // has gone on already.
         if (key->key() == lastReleasedKey_ && key->timestamp() == lastReleaseTime_) {
@@ -49,7 +47,7 @@ bool KeyRepeatFilter::eventFilter(QObject* watched, QEvent* event) {
     }
     // Whatever comes next, a release held back comes first.
     if (heldRelease_) releaseHeld();
-    if (pressesAButton(*key) && event->type() == QEvent::KeyRelease) {
+    if (pressesTheFocusedButton(key->key()) && event->type() == QEvent::KeyRelease) {
         if (key->isAutoRepeat()) return true;
         lastReleasedKey_ = key->key();
         lastReleaseTime_ = key->timestamp();

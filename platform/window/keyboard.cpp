@@ -5,8 +5,14 @@
 
 namespace platform {
 
+bool pressesTheDefaultButton(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+bool pressesTheFocusedButton(int key) {
+    return pressesTheDefaultButton(key) || key == Qt::Key_Space;
+}
+
 bool pressWithEnter(QWidget* window, const QKeyEvent& key) {
-    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
+    if (!pressesTheDefaultButton(key.key())) return false;
     // Taken, so that no repeat goes on to click a button of its own.
     if (key.isAutoRepeat()) return true;
     if (auto* focused = qobject_cast<QPushButton*>(window->focusWidget())) {

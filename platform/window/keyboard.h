@@ -6,6 +6,12 @@ class QWidget;
 // A dialog's keyboard habits, for a window's own key handling: which keys click which button.
 namespace platform {
 
+// The keys that press a button: Return and the keypad's Enter press the focused push button,
+// otherwise the default one; Space presses only the focused one, as Qt's buttons do by
+// themselves.
+bool pressesTheDefaultButton(int key);
+bool pressesTheFocusedButton(int key);
+
 // Enter clicks the focused push button, otherwise the window's default one (outside a
 // dialog Qt's buttons leave Enter to the window); a held Enter clicks once. False when the
 // key is no Enter or nothing took it.

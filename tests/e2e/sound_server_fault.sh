@@ -2,7 +2,7 @@
 # The sound server fails during a countdown, as one may on a desktop: killed and gone for a
 # while, paused for 4 s, or killed and started again at once. The countdown keeps its time,
 # the game costs next to nothing while the server is away, and once it is back the next
-# countdown is heard, all five tones.
+# countdown is heard, all five tones, from a stream that still carries the game's name.
 # Usage: sound_server_fault.sh GAME WORK_DIR killed|paused|restarted
 # shellcheck source=harness.sh
 source "$(dirname "$0")/harness.sh"
@@ -82,6 +82,12 @@ wait_until 3 label_shows "$work/label-5s.ppm" || fail "Start after the crash did
 launch_area_frame "$work/launch-again-0.ppm"
 watch_for_launch "$work/launch-again-0.ppm" 12
 launch_seen || fail "no launch after the second countdown"
+# A server that was stopped knows only streams opened since it came back: one, the game's.
+if [ "$kind" != paused ]; then
+    mapfile -t names < <(playback_stream_names)
+    expect "the reopened stream is not known as Orbavel's (${names[*]})" \
+        test "${names[*]}" = "Orbavel"
+fi
 stop_recording_after_last_tone
 mapfile -t tones < <(inspect recorded_tones "$work/again.wav")
 note "$kind: the second countdown's tones: ${tones[*]}"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails on an include that runs against the arrows app -> ui -> platform, sim:
 # sim/ sees the standard library only, platform/ nothing of the game, ui/ no ALSA. Inside
-# platform/ the rooms point one way too: window -> controls, sound, desktop; controls -> desktop.
+# platform/ the rooms point one way too: window -> controls, sound, desktop; controls -> desktop;
+# and any room -> seam, which sees the standard library only.
 set -uo pipefail
 cd "$1" || exit 1
 status=0
@@ -24,11 +25,12 @@ forbid() {
 }
 
 # The standard library's headers are lower-case names without a folder or an extension.
-forbid sim '#[[:space:]]*include[[:space:]]*(<([^a-z_>]|[a-z_]*[^a-z_>])|"([^s]|s[^i]|si[^m]|sim[^/]))' \
+beyond_std='#[[:space:]]*include[[:space:]]*(<([^a-z_>]|[a-z_]*[^a-z_>])'
+forbid sim "$beyond_std"'|"([^s]|s[^i]|si[^m]|sim[^/]))' \
     "sim/ may include only the standard library and its own headers"
 forbid platform '#[[:space:]]*include[[:space:]]*["<](ui|sim|res)/|ui_[a-z0-9_]*\.h' \
     "platform/ may include nothing of ui/, sim/ or res/"
-# A room may include only the rooms it names, besides its own.
+# A room may include only the rooms it names, besides its own and seam.
 forbid_rooms() {
     local room=$1 allowed=$2 other
     for other in desktop sound controls window; do
@@ -41,6 +43,7 @@ forbid_rooms desktop ""
 forbid_rooms sound ""
 forbid_rooms controls "desktop"
 forbid_rooms window "controls sound desktop"
+forbid platform/seam "$beyond_std"'|")' "platform/seam/ may include only the standard library"
 forbid ui '#[[:space:]]*include[[:space:]]*[<"](alsa/|asoundlib\.h)' "ui/ may not include ALSA"
 [ "$status" -eq 0 ] && echo "includes follow the arrows"
 exit "$status"

@@ -61,6 +61,14 @@ TEST(ColorBox, WithNoColorsItReportsWhite) {
     EXPECT_EQ(box.selectedColor(), platform::white);
 }
 
+// What an empty box reports is not a choice that the first list keeps.
+TEST(ColorBox, AFirstListStartsAtItsFirstColor) {
+    platform::ColorBox box;
+    const platform::NamedColor colors[] = {{"Noir", Color(0, 0, 0)}, {"Blanc", platform::white}};
+    box.setColors(colors);
+    EXPECT_EQ(box.currentIndex(), 0);
+}
+
 TEST_F(ColorBoxTest, SystemColorsResolveToTheCurrentPalette) {
     box.setCurrentIndex(2);
     const Color chosen = box.selectedColor();

@@ -24,11 +24,18 @@ QRect moonTile(const sim::SimState& state, sim::extended x, sim::extended y);
 // that many does.
 int stepsUntilMoonTileMoves(const sim::SimState& state, int limit);
 
-void drawEarth(platform::Canvas& canvas, const sim::SimState& state);
-void drawMoonSprite(platform::Canvas& canvas, const sim::SimState& state, sim::extended x,
-                    sim::extended y);
-void eraseMoonSprite(platform::Canvas& canvas, const sim::SimState& state, sim::extended x,
-                     sim::extended y);
+// A square picture of the resources, drawn centred on a point, and half its side.
+struct Sprite {
+    const char* picture;
+    int halfSize;
+};
+inline constexpr Sprite earth{"terre", earthHalfSize};
+inline constexpr Sprite moon{"vimo", moonHalfSize};
+// The sky's own tile, the Moon's size: drawn where the Moon was, it erases the Moon.
+inline constexpr Sprite moonErased{"fond", moonHalfSize};
+
+void drawSprite(platform::Canvas& canvas, const sim::SimState& state, const Sprite& sprite,
+                sim::extended x, sim::extended y);
 void plotTrace(platform::Canvas& canvas, const sim::SimState& state, sim::extended x,
                sim::extended y, platform::Color color);
 // The sky, the Earth and a Moon at its start position, whatever the Moon's position now.

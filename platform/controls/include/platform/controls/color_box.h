@@ -14,7 +14,8 @@ struct NamedColor {
 };
 
 // A drop-down of colour swatches with the names the program gives them. Items are 16 pixels
-// high. With no colours yet, it reports white.
+// high. With no colours yet it reports white, though nothing is selected; a first list
+// starts at its first colour.
 class ColorBox : public QComboBox {
     Q_OBJECT
 

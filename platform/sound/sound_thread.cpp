@@ -40,8 +40,9 @@ struct SoundThread::Shared {
     std::atomic<bool> newer = false;
     bool stopping = false;
     bool finished = false;
-    // Whether the stream was closed when the sound thread last looked for a tone: the next
-    // one may open it again.
+    // Whether the stream is closed while the sound thread waits for a tone, which may open it
+    // again. False whenever the sound thread is busy: it may be opening a stream then, and the
+    // environment it reads must not change under it.
     bool closed = false;
     // The stream names were put back for the waiting tone's stream.
     bool named = false;
@@ -62,6 +63,7 @@ void SoundThread::serve(const std::shared_ptr<Shared>& shared) {
                 if (shared->stopping) break;
                 tone = *shared->waiting;
                 shared->waiting.reset();
+                shared->closed = false;
                 shared->newer = false;
                 named = std::exchange(shared->named, false);
             }

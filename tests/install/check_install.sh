@@ -61,24 +61,22 @@ launch)
     [ "$(id -u)" -eq 0 ] || { echo "SKIP: the launch as root needs root"; exit 77; }
     require_tool gio libglib2.0-bin
     require_tool Xvfb xvfb
+    require_tool xdpyinfo x11-utils
     require_tool xdotool xdotool
     program=$root/usr/games/orbavel
     grep -qx "Exec=$program" "$desktop_entry" ||
         fail "desktop entry does not start $program: $(grep '^Exec=' "$desktop_entry")"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$root/display" >/dev/null 2>&1 &
-    xvfb=$!
-    game=""
-    trap 'kill $game $xvfb 2>/dev/null; rm -rf "$root"' EXIT
-    for _ in $(seq 150); do [ -s "$root/display" ] && break; sleep 0.1; done
-    [ -s "$root/display" ] || fail "the X server did not start"
+    # shellcheck source=../e2e/virtual_display.sh
+    source "$(dirname "$0")/../e2e/virtual_display.sh"
+    xvfb_pid="" game=""
+    trap 'kill $game $xvfb_pid 2>/dev/null; rm -rf "$root"' EXIT
+    start_virtual_display "$root" || fail "no X server for the launch"
     mkdir -m 700 "$root/runtime"
     # A menu's launch: the program is found from the entry alone, whatever the PATH.
-    env -i HOME="$root" PATH=/usr/sbin:/usr/bin:/sbin:/bin DISPLAY=":$(head -n 1 "$root/display")" \
+    env -i HOME="$root" PATH=/usr/sbin:/usr/bin:/sbin:/bin DISPLAY="$DISPLAY" \
         XDG_RUNTIME_DIR="$root/runtime" QT_QPA_PLATFORM=xcb \
         DBUS_SESSION_BUS_ADDRESS="unix:path=$root/runtime/no-bus" \
         gio launch "$desktop_entry" >"$root/launch.log" 2>&1 || fail "gio launch failed: $(cat "$root/launch.log")"
-    DISPLAY=":$(head -n 1 "$root/display")"
-    export DISPLAY
     for _ in $(seq 200); do
         window=$(xdotool search --onlyvisible --name '^Orbavel$' 2>/dev/null | head -n 1) || true
         [ -n "$window" ] && break

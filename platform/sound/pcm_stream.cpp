@@ -32,8 +32,10 @@ constexpr milliseconds kLongestBackOff{1000};
 // Between tones the stream is paused rather than stopped: a sound server then keeps the one
 // stream it knows, and the short latency it asked for, where stopping would have it make a
 // new one that waits for the server's next cycle, seconds long with some recorders. Until
-// the tone has played and gone through, silence in pieces this long keeps the stream from
-// running dry.
+// the tone has played and gone through, the buffer is kept full of silence, topped up in
+// pieces no shorter than this: on a loaded machine the sound thread may not run for tens of
+// milliseconds, and a stream that runs dry meanwhile is one the pulse plugin has to make
+// again. What silence is left at the pause plays before the next tone, a buffer at most.
 constexpr snd_pcm_sframes_t kSilenceFrames = kRate / 200;
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -164,7 +166,7 @@ bool PcmStream::write(const std::vector<std::int16_t>& samples, Clock::time_poin
 void PcmStream::playOut(snd_pcm_sframes_t toneFrames, Clock::time_point deadline,
                         const std::atomic<bool>& newer) {
     constexpr milliseconds kPoll{2};
-    static const std::vector<std::int16_t> silence(kSilenceFrames, 0);
+    const std::vector<std::int16_t> silence(bufferFrames_, 0);
     snd_pcm_sframes_t written = toneFrames;
     while (!newer && Clock::now() < deadline && snd_pcm_state(pcm_) == SND_PCM_STATE_RUNNING) {
         snd_pcm_sframes_t delay = 0;
@@ -177,9 +179,9 @@ void PcmStream::playOut(snd_pcm_sframes_t toneFrames, Clock::time_point deadline
             return;
         }
         const snd_pcm_sframes_t avail = snd_pcm_avail_update(pcm_);
-        if (avail >= kSilenceFrames &&
-            snd_pcm_sframes_t(bufferFrames_) - avail < 2 * kSilenceFrames) {
-            const snd_pcm_sframes_t more = snd_pcm_writei(pcm_, silence.data(), silence.size());
+        if (avail >= kSilenceFrames) {
+            const snd_pcm_sframes_t more = snd_pcm_writei(
+                pcm_, silence.data(), std::min<snd_pcm_uframes_t>(avail, silence.size()));
             if (more > 0) written += more;
         }
         std::this_thread::sleep_for(kPoll);

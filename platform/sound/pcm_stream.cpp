@@ -38,6 +38,9 @@ constexpr milliseconds kLongestBackOff{1000};
 // again. What silence is left at the pause plays before the next tone, a buffer at most.
 constexpr snd_pcm_sframes_t kSilenceFrames = kRate / 200;
 
+// Longer than the start of a tone a new server stream was seen to lose (up to 10 ms).
+constexpr std::size_t kLeadFrames = kRate / 50;
+
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 // A square wave, its sign flipping every half period, that fades in and out over its first
@@ -75,11 +78,19 @@ void PcmStream::play(const Tone& tone, const std::atomic<bool>& newer) {
             return;
         }
     }
-    const auto bufferTime = milliseconds(bufferFrames_ * 1000 / kRate);
+    if (!resume()) {
+        giveUp();
+        return;
+    }
+    std::vector<std::int16_t> samples = squareWave(tone);
+    // A sound server starts a new stream a few milliseconds into what it is given: silence
+    // ahead of the stream's first tone is what it loses then, not the tone's start.
+    if (snd_pcm_state(pcm_) == SND_PCM_STATE_PREPARED)
+        samples.insert(samples.begin(), kLeadFrames, 0);
+    const auto framesTime = [](std::size_t frames) { return milliseconds(frames * 1000 / kRate); };
     const Clock::time_point deadline =
-        Clock::now() + milliseconds(tone.durationMs) + bufferTime + kGrace;
-    const std::vector<std::int16_t> samples = squareWave(tone);
-    if (!resume() || !write(samples, deadline, newer)) {
+        Clock::now() + framesTime(samples.size()) + framesTime(bufferFrames_) + kGrace;
+    if (!write(samples, deadline, newer)) {
         giveUp();
         return;
     }

@@ -11,7 +11,7 @@ Rectangles are "x y w h" in window coordinates; colors are "r,g,b".
   same IMAGE IMAGE X Y W H                       exit 0 when both show the same pixels there
   tones DIR                                      one line per tone: start_ns frames hertz
   recorded_tones WAV                             one line per tone in a recording:
-                                                 onset_ms frames hertz
+                                                 onset_ms frames hertz first_loud_sample
 """
 
 import pathlib
@@ -146,7 +146,8 @@ def recorded_tones(args):
             runs.append([i, i])
     for first, last in runs:
         tone = samples[first : last + 1]
-        print(round(first * 1000 / rate), len(tone), pitch(tone, rate))
+        # The first loud sample's size: a tone that fades in starts well below full swing.
+        print(round(first * 1000 / rate), len(tone), pitch(tone, rate), abs(tone[0]))
 
 
 COMMANDS = {"count": count, "bbox": bbox, "pixel": pixel, "same": same, "tones": tones,

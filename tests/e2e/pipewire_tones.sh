@@ -40,7 +40,7 @@ if [ ${#tones[@]} -ne 5 ]; then
 fi
 previous=""
 for ((i = 0; i < ${#tones[@]}; i++)); do
-    read -r onset frames hertz <<<"${tones[i]}"
+    read -r onset frames hertz _ <<<"${tones[i]}"
     note "tone $((i + 1)): onset at $onset ms, $frames frames, $hertz Hz"
     expect_between "$frames" $((tone_frames[0] - recorder_lost_frames)) "${tone_frames[1]}" \
         "frames of tone $((i + 1)) at 48 kHz, as the recorder got them"

@@ -39,9 +39,11 @@ mapfile -t tones < <(inspect recorded_tones "$work/sink.wav")
 # recording's first sample is taken as played when the recorder was started, which is a few
 # hundredths of a second before it joined: a tone may seem that much early.
 for ((i = 0; i < 5; i++)); do
-    read -r onset frames hertz <<<"${tones[i]}"
+    read -r onset frames hertz opening <<<"${tones[i]}"
     late=$((recording_began + onset - clicked_ms - 1001 * (i + 1) - 100 * i))
     note "tone $((i + 1)): $late ms after its beep, $frames frames, $hertz Hz"
     expect_between "$frames" "${tone_frames[0]}" "${tone_frames[1]}" "frames of tone $((i + 1)) at 48 kHz"
     expect_between "$late" -50 150 "ms from beep $((i + 1)) to its tone"
+    # A tone fades in from silence; one that starts at full swing has lost its start.
+    expect_between "$opening" 0 $((tone_amplitude / 2)) "first loud sample of tone $((i + 1))"
 done

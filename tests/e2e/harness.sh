@@ -30,9 +30,6 @@ read -ra down_button <<<"$(centre_of comdown)"
 read -ra color_picker <<<"$(centre_of colorbox)"
 read -ra clear_button <<<"$(centre_of comcls)"
 read -ra logo <<<"$(centre_of Image1)"
-# The private X server's screen, unless a test asks for another.
-screen_width=1024
-screen_height=768
 navy=0,0,128
 black=0,0,0
 white=255,255,255
@@ -215,7 +212,7 @@ wait_until() {
 
 # Each test gets an X server of its own; the end of the test stops it.
 # Usage: start_display [WIDTHxHEIGHTxDEPTH]
-start_display() { start_virtual_display "$work" "${1:-${screen_width}x${screen_height}x24}" || fail "no X server for the game"; }
+start_display() { start_virtual_display "$work" "$@" || fail "no X server for the game"; }
 
 # The tones the game plays arrive one file each, named after the time they started.
 use_recorded_sound() {

@@ -10,7 +10,8 @@ expected_address=$("$3")
 check_window_shape() {
     local info
     info=$(xwininfo -id "$window")
-    local width height left top
+    local width height left top screen_width screen_height
+    read -r screen_width screen_height <<<"$(xdotool getdisplaygeometry)"
     width=$(awk '/Width:/ {print $2}' <<<"$info")
     height=$(awk '/Height:/ {print $2}' <<<"$info")
     left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")

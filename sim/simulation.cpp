@@ -78,13 +78,8 @@ std::int32_t roundHalfEven(extended value) {
     if (value >= std::numeric_limits<std::int32_t>::max()) {
         return std::numeric_limits<std::int32_t>::max();
     }
-    // Inside the int32 range the fraction is exact in a 64-bit significand.
-    extended whole = std::floor(value);
-    const extended fraction = value - whole;
-    if (fraction > 0.5L || (fraction == 0.5L && std::fmod(whole, 2) != 0)) {
-        whole += 1;
-    }
-    return static_cast<std::int32_t>(whole);
+    // The default rounding mode rounds ties to even, and nothing in the game changes it.
+    return static_cast<std::int32_t>(std::nearbyint(value));
 }
 
 }  // namespace sim

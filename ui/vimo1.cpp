@@ -223,10 +223,10 @@ void TForm1::onquiboclick() { openWebPage(logoUrl); }
 // Addresses that already name a web scheme pass unchanged; anything else is taken as a
 // plain host and path.
 std::string webAddress(const std::string& address) {
-    std::string lower = address;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const bool hasWebScheme = lower.starts_with("http://") || lower.starts_with("https://");
+    // Read as Latin-1, byte by byte, so only the ASCII letters of the scheme match either case.
+    const QLatin1StringView text(address.data(), static_cast<qsizetype>(address.size()));
+    const bool hasWebScheme = text.startsWith(QLatin1StringView("http://"), Qt::CaseInsensitive) ||
+                              text.startsWith(QLatin1StringView("https://"), Qt::CaseInsensitive);
     return hasWebScheme ? address : "http://" + address;
 }
 

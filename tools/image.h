@@ -48,14 +48,3 @@ auto mapPixels(const Raster<Pixel>& source, Map map) {
     }
     return result;
 }
-
-template <typename Pixel>
-Raster<Pixel> scaleNearest(const Raster<Pixel>& source, int width, int height) {
-    Raster<Pixel> result(width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            result.at(x, y) = source.at(x * source.width() / width, y * source.height() / height);
-        }
-    }
-    return result;
-}

@@ -39,7 +39,8 @@ std::vector<Output> everyPicture() {
     // The desktop's copies are blown up pixel for pixel, keeping the icon's crisp look.
     for (const int size : pictures::iconSizes) {
         outputs.push_back({QStringLiteral("icons/hicolor/%1x%1/apps/orbavel.png").arg(size),
-                           toQImage(scaleNearest(iconWithClearGround(icon), size, size))});
+                           toQImage(iconWithClearGround(icon))
+                               .scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)});
     }
     return outputs;
 }

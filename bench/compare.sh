@@ -37,8 +37,8 @@ baseline=$build/bench/orbavel_baseline
 first_frame=$build/bench/first_frame
 # Where the controls stand, for the baseline to copy and for the click on Start.
 export ORBAVEL_LAYOUT_PLACES=$build/layout.places
-# shellcheck source=../tools/layout_places.sh
-source "$top/tools/layout_places.sh"
+# shellcheck source=../tests/support/layout_places.sh
+source "$top/tests/support/layout_places.sh"
 read_places "$ORBAVEL_LAYOUT_PLACES"
 read -r start_x start_y <<<"$(centre_of comstart)"
 

@@ -10,8 +10,8 @@ source "$e2e_dir/virtual_display.sh"
 
 # Where things are in the game window, as "x y w h" or "x y" in its client coordinates: the
 # controls as the build wrote them from the stored layout, the scene's parts from the sky.
-# shellcheck source=../../tools/layout_places.sh
-source "$e2e_dir/../../tools/layout_places.sh"
+# shellcheck source=../support/layout_places.sh
+source "$e2e_dir/../support/layout_places.sh"
 read_places "${ORBAVEL_LAYOUT_PLACES:-}" || exit 1
 read -ra sky_rect <<<"$(place_of pic)"
 # Inside the sky's frame, one black pixel wide all round.

@@ -8,6 +8,7 @@
 #include <QTextStream>
 #include <cstdio>
 
+#include "platform/desktop/screen_reader.h"
 #include "ui/vimo1.h"
 
 int main(int argc, char* argv[]) {
@@ -21,6 +22,9 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid())
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
     QApplication app(argc, argv);
+    // A screen reader changes which keys the window takes, never where its controls stand;
+    // the answer is no, so that a build never wakes the desktop's accessibility bus.
+    platform::replaceScreenReaderCheck([] { return false; });
     TForm1 form;
     QFile output(QString::fromLocal8Bit(argv[1]));
     if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {

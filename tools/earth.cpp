@@ -40,7 +40,7 @@ Color earthSurface(Vec3 normal) {
     return ground * light + haze * (edge * edge * edge * 0.35 * light);
 }
 
-RgbImage drawEarthPicture() {
+QImage drawEarthPicture() {
     constexpr double radius = 20;
     return supersample(40, 40, [](double x, double y) {
         const auto normal = sphereNormal(x, y, radius, radius, radius);

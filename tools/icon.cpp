@@ -51,24 +51,23 @@ bool inCrescent(double x, double y) {
 
 }  // namespace
 
-IndexedImage drawProgramIcon() {
-    IndexedImage icon(32, 32, black);
+QImage drawProgramIcon() {
+    QImage icon = indexedPicture(32, 32, black);
     for (int y = 0; y < icon.height(); ++y) {
         for (int x = 0; x < icon.width(); ++x) {
             const double px = x + 0.5, py = y + 0.5;
             if (const auto normal = sphereNormal(px, py, earthX, earthY, earthRadius)) {
-                icon.at(x, y) = nearestGlobeColor(earthSurface(*normal), x, y);
+                icon.setPixel(x, y, nearestGlobeColor(earthSurface(*normal), x, y));
             } else if (inCrescent(px, py)) {
-                icon.at(x, y) = yellow;
+                icon.setPixel(x, y, yellow);
             }
         }
     }
     return icon;
 }
 
-Raster<Rgba> iconWithClearGround(const IndexedImage& icon) {
-    return mapPixels(icon, [](std::uint8_t index) {
-        const Rgb rgb = sixteenColors[index];
-        return Rgba{rgb.red, rgb.green, rgb.blue, std::uint8_t(index == black ? 0 : 255)};
-    });
+QImage iconWithClearGround(const QImage& icon) {
+    QImage clear = icon;
+    clear.setColor(black, qRgba(0, 0, 0, 0));
+    return clear.convertToFormat(QImage::Format_ARGB32);
 }

@@ -28,8 +28,8 @@ Color logoColorAt(double x, double y) {
 
 }  // namespace
 
-RgbImage drawMakerLogo() {
-    RgbImage logo = supersample(46, 45, logoColorAt);
+QImage drawMakerLogo() {
+    QImage logo = supersample(46, 45, logoColorAt);
     constexpr int scale = 2;
     const int left = int(centreX) - textWidth("QB", scale) / 2, top = int(centreY) - 7;
     drawText(logo, "QB", left + 1, top + 1, scale, {40, 40, 52});

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "pictures.h"
-#include "qt_image.h"
 #include "res/pictures.h"
 
 namespace {
@@ -20,27 +19,27 @@ struct Output {
 
 // Every picture the game loads, by the name it loads it with.
 const std::map<std::string, std::function<QImage()>> kDrawings = {
-    {"terre", [] { return toQImage(drawEarthPicture()); }},
-    {"vimo", [] { return toQImage(drawMoonPicture()); }},
-    {"fond", [] { return toQImage(drawSkyTile()); }},
-    {"up", [] { return toQImage(drawArrowGlyph(Direction::up)); }},
-    {"down", [] { return toQImage(drawArrowGlyph(Direction::down)); }},
-    {"left", [] { return toQImage(drawArrowGlyph(Direction::left)); }},
-    {"right", [] { return toQImage(drawArrowGlyph(Direction::right)); }},
-    {"quibo", [] { return toQImage(drawMakerLogo()); }},
+    {"terre", drawEarthPicture},
+    {"vimo", drawMoonPicture},
+    {"fond", drawSkyTile},
+    {"up", [] { return drawArrowGlyph(Direction::up); }},
+    {"down", [] { return drawArrowGlyph(Direction::down); }},
+    {"left", [] { return drawArrowGlyph(Direction::left); }},
+    {"right", [] { return drawArrowGlyph(Direction::right); }},
+    {"quibo", drawMakerLogo},
 };
 
 std::vector<Output> everyPicture() {
     std::vector<Output> outputs;
     for (const char* name : pictures::names)
         outputs.push_back({QStringLiteral("pictures/%1.bmp").arg(name), kDrawings.at(name)()});
-    const IndexedImage icon = drawProgramIcon();
-    outputs.push_back({"icons/orbavel.bmp", toQImage(icon)});
+    const QImage icon = drawProgramIcon();
+    outputs.push_back({"icons/orbavel.bmp", icon});
     // The desktop's copies are blown up pixel for pixel, keeping the icon's crisp look.
     for (const int size : pictures::iconSizes) {
         outputs.push_back({QStringLiteral("icons/hicolor/%1x%1/apps/orbavel.png").arg(size),
-                           toQImage(iconWithClearGround(icon))
-                               .scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)});
+                           iconWithClearGround(icon).scaled(size, size, Qt::IgnoreAspectRatio,
+                                                            Qt::FastTransformation)});
     }
     return outputs;
 }

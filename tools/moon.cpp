@@ -45,7 +45,7 @@ double craterShade(double across, double up) {
 
 }  // namespace
 
-RgbImage drawMoonPicture() {
+QImage drawMoonPicture() {
     constexpr double radius = 10;
     return supersample(20, 20, [](double x, double y) {
         const auto normal = sphereNormal(x, y, radius, radius, radius);
@@ -59,4 +59,4 @@ RgbImage drawMoonPicture() {
     });
 }
 
-RgbImage drawSkyTile() { return RgbImage(20, 20, navyRgb); }
+QImage drawSkyTile() { return rgbPicture(20, 20, navyRgb); }

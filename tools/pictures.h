@@ -7,11 +7,11 @@ inline constexpr Rgb navyRgb{0, 0, 128};
 
 enum class Direction { up, down, left, right };
 
-RgbImage drawEarthPicture();
-RgbImage drawMoonPicture();
-RgbImage drawSkyTile();
-IndexedImage drawArrowGlyph(Direction direction);
-RgbImage drawMakerLogo();
-IndexedImage drawProgramIcon();
+QImage drawEarthPicture();
+QImage drawMoonPicture();
+QImage drawSkyTile();
+QImage drawArrowGlyph(Direction direction);
+QImage drawMakerLogo();
+QImage drawProgramIcon();
 // The icon as the desktop shows it: its black ground becomes see-through.
-Raster<Rgba> iconWithClearGround(const IndexedImage& icon);
+QImage iconWithClearGround(const QImage& icon);

@@ -25,16 +25,14 @@ const Glyph* findGlyph(char letter) {
     return nullptr;
 }
 
-void drawGlyph(RgbImage& picture, const Glyph& glyph, int left, int top, int scale, Rgb color) {
+void drawGlyph(QImage& picture, const Glyph& glyph, int left, int top, int scale, Rgb color) {
     for (int row = 0; row < glyphHeight; ++row) {
         for (int column = 0; column < glyphWidth; ++column) {
             if (glyph.rows[row][column] != '#') continue;
             for (int dy = 0; dy < scale; ++dy) {
                 for (int dx = 0; dx < scale; ++dx) {
                     const int x = left + column * scale + dx, y = top + row * scale + dy;
-                    if (x >= 0 && y >= 0 && x < picture.width() && y < picture.height()) {
-                        picture.at(x, y) = color;
-                    }
+                    if (picture.valid(x, y)) picture.setPixel(x, y, toQRgb(color));
                 }
             }
         }
@@ -48,7 +46,7 @@ int textWidth(std::string_view text, int scale) {
                         : int(text.size()) * (glyphWidth + letterGap) * scale - letterGap * scale;
 }
 
-void drawText(RgbImage& picture, std::string_view text, int left, int top, int scale, Rgb color) {
+void drawText(QImage& picture, std::string_view text, int left, int top, int scale, Rgb color) {
     for (const char letter : text) {
         if (const Glyph* glyph = findGlyph(letter))
             drawGlyph(picture, *glyph, left, top, scale, color);

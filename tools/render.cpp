@@ -1,9 +1,8 @@
 #include "render.h"
 
-RgbImage supersample(int width, int height,
-                     const std::function<Color(double x, double y)>& colorAt) {
+QImage supersample(int width, int height, const std::function<Color(double x, double y)>& colorAt) {
     constexpr int steps = 4;
-    RgbImage picture(width, height);
+    QImage picture = rgbPicture(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             Color sum;
@@ -12,7 +11,7 @@ RgbImage supersample(int width, int height,
                     sum = sum + colorAt(x + (i + 0.5) / steps, y + (j + 0.5) / steps);
                 }
             }
-            picture.at(x, y) = toRgb(sum * (1.0 / (steps * steps)));
+            picture.setPixel(x, y, toQRgb(toRgb(sum * (1.0 / (steps * steps)))));
         }
     }
     return picture;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QFile>
+#include <QLocale>
 #include <QMap>
 #include <QXmlStreamReader>
 
@@ -19,6 +21,7 @@ QMap<QString, QString> metainfoFields() {
         const QString name = xml.name().toString();
         if (name == "release") {
             fields["release"] = xml.attributes().value("version").toString();
+            fields["release date"] = xml.attributes().value("date").toString();
         } else if (name == "value") {
             const QString key = xml.attributes().value("key").toString();
             fields[key] = xml.readElementText();
@@ -38,6 +41,30 @@ TEST(VersionRecord, TheMetainfoDescribesTheProgramAsItKnowsItself) {
     EXPECT_EQ(fields["lang"], QString(version::language).section('_', 0, 0));
     EXPECT_EQ(fields["X-Orbavel-CodePage"], QString::number(version::codePage));
     EXPECT_EQ(version::codePage, 1252) << "the Western European code page for French";
+}
+
+QString contents(const char* path) {
+    QFile file(QString::fromUtf8(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << path;
+    return QString::fromUtf8(file.readAll());
+}
+
+// The package's changelog and manual page date the release as the metainfo does, in the ways
+// Debian and man write a date.
+TEST(VersionRecord, TheChangelogAndTheManualPageDateTheReleaseAsTheMetainfoDoes) {
+    const QDate released = QDate::fromString(metainfoFields()["release date"], Qt::ISODate);
+    ASSERT_TRUE(released.isValid());
+
+    const QString trailer = QLocale::c().toString(released, "ddd, dd MMM yyyy") + " 00:00:00 +0000";
+    const QString changelog = contents(CHANGELOG);
+    EXPECT_TRUE(changelog.contains(QStringLiteral("orbavel (") + version::number + ")"));
+    EXPECT_TRUE(changelog.trimmed().endsWith(trailer)) << changelog.toStdString();
+
+    const QString month = QLocale(QLocale::French).toString(released, "MMMM yyyy");
+    const QString header = contents(MANUAL_PAGE).section('\n', 0, 0);
+    EXPECT_EQ(header.toStdString(), QStringLiteral(".TH ORBAVEL 6 \"%1\" \"%2 %3\" \"Jeux\"")
+                                        .arg(month, version::name, version::number)
+                                        .toStdString());
 }
 
 TEST(VersionRecord, TheDesktopEntryShowsTheDisplayName) {

@@ -13,6 +13,8 @@ source "$e2e_dir/virtual_display.sh"
 # shellcheck source=../support/layout_places.sh
 source "$e2e_dir/../support/layout_places.sh"
 read_places "${ORBAVEL_LAYOUT_PLACES:-}" || exit 1
+# The window's title, the display name of the version record, as CTest passes it on.
+window_title=${ORBAVEL_WINDOW_TITLE:?"no window title: run the test through ctest"}
 read -ra sky_rect <<<"$(place_of pic)"
 # Inside the sky's frame, one black pixel wide all round.
 sky_inside=($((sky_rect[0] + 1)) $((sky_rect[1] + 1)) $((sky_rect[2] - 2)) $((sky_rect[3] - 2)))
@@ -246,7 +248,7 @@ game_running() { kill -0 "$game_pid" 2>/dev/null; }
 
 find_window() {
     game_running || fail "the game ended at start-up: $(cat "$work/game.err")"
-    window=$(xdotool search --onlyvisible --name '^Orbavel$' 2>/dev/null | head -n 1)
+    window=$(xdotool search --onlyvisible --name "^$window_title\$" 2>/dev/null | head -n 1)
     [ -n "$window" ]
 }
 
@@ -273,7 +275,7 @@ open_game_window() {
     make_game_command
     "${game_command[@]}" >"$work/game.out" 2>"$work/game.err" &
     game_pid=$!
-    wait_until 20 find_window || fail "no visible window titled Orbavel"
+    wait_until 20 find_window || fail "no visible window titled $window_title"
 }
 
 start_game() {

@@ -25,7 +25,7 @@ requested() {
 wait_until 20 requested 'xdg_toplevel@' || fail "the game made no Wayland window: $(tail -n 5 "$work/game.err")"
 expect "the window's app id is not its desktop entry's" \
     requested '.set_app_id("example.orbavel.Orbavel")'
-expect "the window's title is not Orbavel" requested '.set_title("Orbavel")'
+expect "the window's title is not $window_title" requested ".set_title(\"$window_title\")"
 
 hand_did() { grep -qF "hand: $1" "$work/game.err"; }
 wait_until 20 hand_did "maximised" || fail "the window was never maximised: $(tail -n 5 "$work/game.err")"

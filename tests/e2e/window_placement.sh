@@ -16,7 +16,7 @@ screen=$3
 
 starts=8
 
-no_window() { [ -z "$(xdotool search --name '^Orbavel$' 2>/dev/null)" ]; }
+no_window() { [ -z "$(xdotool search --name "^$window_title\$" 2>/dev/null)" ]; }
 
 start_display "${screen}x24"
 start_window_manager

@@ -59,6 +59,7 @@ metainfo)
     ;;
 launch)
     [ "$(id -u)" -eq 0 ] || { echo "SKIP: the launch as root needs root"; exit 77; }
+    window_title=${ORBAVEL_WINDOW_TITLE:?"no window title: run the test through ctest"}
     require_tool gio libglib2.0-bin
     require_tool Xvfb xvfb
     require_tool xdpyinfo x11-utils
@@ -78,11 +79,11 @@ launch)
         DBUS_SESSION_BUS_ADDRESS="unix:path=$root/runtime/no-bus" \
         gio launch "$desktop_entry" >"$root/launch.log" 2>&1 || fail "gio launch failed: $(cat "$root/launch.log")"
     for _ in $(seq 200); do
-        window=$(xdotool search --onlyvisible --name '^Orbavel$' 2>/dev/null | head -n 1) || true
+        window=$(xdotool search --onlyvisible --name "^$window_title\$" 2>/dev/null | head -n 1) || true
         [ -n "$window" ] && break
         sleep 0.1
     done
-    [ -n "$window" ] || fail "no window titled Orbavel after the launch: $(cat "$root/launch.log")"
+    [ -n "$window" ] || fail "no window titled $window_title after the launch: $(cat "$root/launch.log")"
     game=$(xdotool getwindowpid "$window")
     [ "$(readlink "/proc/$game/exe")" = "$program" ] || fail "the window is not the installed program's"
     ;;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/controls/color.h"
+#include "res/version.h"
 #include "support/game_window.h"
 #include "support/gui_helpers.h"
 
@@ -10,7 +11,8 @@ TEST(Window, IsAFixedSizeWindowWithTitleIconAndNoMaximise) {
     GameWindow window;
     EXPECT_EQ(window.form.size(), QSize(699, 564));
     EXPECT_EQ(window.form.minimumSize(), window.form.maximumSize());
-    EXPECT_EQ(window.form.windowTitle(), "Orbavel");
+    EXPECT_EQ(window.form.windowTitle(), version::name)
+        << "the layout's title is not the display name";
     EXPECT_EQ(window.form.windowIcon().pixmap(32, 32).size(), QSize(32, 32));
     const Qt::WindowFlags flags = window.form.windowFlags();
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);

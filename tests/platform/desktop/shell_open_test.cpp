@@ -1,3 +1,5 @@
+#include "platform/desktop/shell_open.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -6,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <string>
+#include <vector>
 
 #include "../probe.h"
 
@@ -80,6 +83,19 @@ TEST(ShellOpen, HandsTheAddressToTheDesktopsBrowser) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toStdString(), "http://example.org/a;b$(touch%20pwned)");
     EXPECT_FALSE(QFile::exists(dir.filePath("pwned")));
+}
+
+TEST(ShellOpenSeam, TheInstalledDoubleGetsTheAddressesUntilRemoved) {
+    std::vector<std::string> opened;
+    platform::replaceShellOpener([&](const std::string& address) {
+        opened.push_back(address);
+        return true;
+    });
+    EXPECT_TRUE(platform::shellOpen("http://example.org/"));
+    platform::replaceShellOpener({});
+    EXPECT_FALSE(platform::shellOpen("")) << "the real opener has nothing to open";
+
+    EXPECT_EQ(opened, std::vector<std::string>{"http://example.org/"});
 }
 
 }  // namespace

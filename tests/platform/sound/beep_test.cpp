@@ -1,3 +1,5 @@
+#include "platform/sound/beep.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "../probe.h"
@@ -139,6 +142,16 @@ TEST_F(BeepTest, EveryBeepCostsItsLengthWhateverTheDevice) {
         const int pid = pidFile.readAll().trimmed().toInt();
         if (pid > 0) kill(pid, SIGTERM);
     }
+}
+
+TEST(BeepSeam, TheInstalledDoubleHearsTheBeepsUntilRemoved) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> beeps;
+    platform::replaceBeeper([&](std::uint32_t f, std::uint32_t ms) { beeps.emplace_back(f, ms); });
+    platform::Beep(5000, 100);
+    platform::replaceBeeper({});
+    platform::Beep(440, 0);
+
+    EXPECT_EQ(beeps, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{5000, 100}}));
 }
 
 }  // namespace

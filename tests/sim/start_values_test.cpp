@@ -11,9 +11,27 @@ using sim::Body;
 using sim::extended;
 using sim::SimState;
 
-TEST(StartValues, EverythingIsZeroBeforeInit) {
-    const SimState state;
-    EXPECT_EQ(state, (SimState{0, 0, 0, 0, 0, Body{0, 0, 0, 0}, Body{0, 0, 0, 0}}));
+// A state that has flown, in another sky, starts again exactly as a new one does: init sets
+// everything but the satellite, and leans on no value it found.
+TEST(StartValues, InitStartsAFlownStateAgainAsANewOne) {
+    SimState fresh;
+    sim::initSimulation(fresh, 550, 550);
+
+    SimState flown;
+    sim::initSimulation(flown, 301, 199);
+    sim::launchSatellite(flown);
+    for (int i = 0; i < 1000; ++i) {
+        sim::stepMoon(flown);
+        sim::stepSatellite(flown);
+    }
+    flown.kEarth = -1;
+    flown.kMoon = -1;
+    flown.dt = 1;
+    sim::initSimulation(flown, 550, 550);
+
+    EXPECT_NE(flown.sat, fresh.sat) << "init leaves the satellite alone";
+    flown.sat = fresh.sat;
+    EXPECT_EQ(flown, fresh);
 }
 
 TEST(StartValues, InitSetsTheConstantsAndTheMoonOnItsCircularOrbit) {

@@ -87,9 +87,18 @@ TEST_F(CanvasTest, RectanglesWithNothingInsideOrOutsideTheSurfaceDrawNothing) {
     EXPECT_TRUE(touched.empty());
 }
 
-TEST_F(CanvasTest, TheDefaultBrushIsWhite) {
+// The sky is cleared long after it was first painted, with the brush that painting chose.
+TEST_F(CanvasTest, TheBrushHoldsUntilSetAgain) {
+    canvas.setBrushColor(platform::navy);
     canvas.rectangle(0, 0, 5, 5);
-    EXPECT_EQ(surface.pixel(2, 2), qRgb(255, 255, 255));
+    canvas.setPixel(7, 2, Color(255, 0, 0));
+    canvas.rectangle(5, 0, 10, 5);
+    EXPECT_EQ(surface.pixel(2, 2), platform::navy.rgb());
+    EXPECT_EQ(surface.pixel(7, 2), platform::navy.rgb());
+
+    canvas.setBrushColor(Color(0, 255, 0));
+    canvas.rectangle(0, 4, 5, 8);
+    EXPECT_EQ(surface.pixel(2, 6), qRgb(0, 255, 0));
 }
 
 TEST_F(CanvasTest, ClipLimitsEveryOperation) {

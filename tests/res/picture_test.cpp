@@ -1,3 +1,5 @@
+#include "platform/controls/picture.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -58,12 +60,20 @@ TEST_P(ResourcePicture, IsAnUncompressedBottomUpBitmapOfItsSizeAndDepth) {
     EXPECT_EQ(field(bytes, 10, 4) + stride * picture.height, quint32(bytes.size()));
 }
 
+// By Qt's own reader, and by the game's loader with the plain name the game asks for.
 TEST_P(ResourcePicture, DecodesToItsSize) {
     const PictureCase picture = GetParam();
     const QImage image(picture.path);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.width(), picture.width);
     EXPECT_EQ(image.height(), picture.height);
+
+    const QString path(picture.path);
+    const QString prefix = QStringLiteral(":/pictures/");
+    if (!path.startsWith(prefix)) return;
+    const platform::Picture loaded = platform::Picture::load(path.mid(prefix.size()).toStdString());
+    EXPECT_EQ(loaded.width(), picture.width);
+    EXPECT_EQ(loaded.height(), picture.height);
 }
 
 // The resources carry every picture the list names, and the table above checks each of them.

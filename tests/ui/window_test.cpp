@@ -53,20 +53,6 @@ TEST(Window, BothTimersAskForOneMillisecond) {
     EXPECT_EQ(form.Timer2->interval(), 1);
 }
 
-TEST(Window, EveryPictureLoadsWithItsSize) {
-    const struct {
-        const char* name;
-        int width, height;
-    } pictures[] = {{"terre", 40, 40}, {"vimo", 20, 20}, {"fond", 20, 20},  {"up", 30, 20},
-                    {"down", 30, 20},  {"left", 20, 30}, {"right", 20, 30}, {"quibo", 46, 45}};
-    for (const auto& picture : pictures) {
-        SCOPED_TRACE(picture.name);
-        const platform::Picture loaded = platform::Picture::load(picture.name);
-        EXPECT_EQ(loaded.width(), picture.width);
-        EXPECT_EQ(loaded.height(), picture.height);
-    }
-}
-
 TEST(Window, ArrowGlyphsAreTheirPicturesWithTheGroundTransparent) {
     GameWindow window;
     const std::pair<platform::BitmapButton*, const char*> buttons[] = {

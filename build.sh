@@ -41,10 +41,14 @@ unpack_pulseaudio() {
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# CMake itself builds a new folder for release with warnings as errors, as CI wants; a folder
+# the developer configured otherwise keeps its build type, and is said to.
 configure() {
-    local dir=$1
+    local dir=$1 type
     shift
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null
+    cmake -S . -B "$dir" "$@" >/dev/null
+    type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$dir/CMakeCache.txt")
+    [ "$type" = Release ] || echo "Note: $dir/ is built as ${type:-no build type}, not Release." >&2
 }
 
 if [ "$mode" = run ]; then

@@ -9,7 +9,7 @@ install(TARGETS orbavel RUNTIME DESTINATION ${ORBAVEL_INSTALL_GAMESDIR})
 set(installed_entry ${PROJECT_BINARY_DIR}/installed/${ORBAVEL_APP_ID}.desktop)
 install(CODE "
     set(ORBAVEL_INSTALLED_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/${ORBAVEL_INSTALL_GAMESDIR}/orbavel\")
-    configure_file(\"${PROJECT_BINARY_DIR}/res/${ORBAVEL_APP_ID}.desktop\" \"${installed_entry}\" @ONLY)")
+    configure_file(\"${ORBAVEL_DESKTOP_ENTRY}\" \"${installed_entry}\" @ONLY)")
 install(FILES ${installed_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
 
@@ -23,13 +23,13 @@ set(CPACK_PACKAGE_DESCRIPTION [=[Un petit jeu : lancez un satellite depuis la Te
 Terre et d'une Lune qui tourne autour d'elle. Après un compte à rebours de
 cinq secondes, pilotez-le avec quatre flèches, dans la limite de son
 carburant, jusqu'à ce qu'il s'écrase ; sa trace reste dans le ciel.]=])
-set(CPACK_PACKAGE_CONTACT "Orbavel team <team@orbavel.example>")
+set(CPACK_PACKAGE_CONTACT "${ORBAVEL_CONTACT}")
 
 # The manual page and the changelog, compressed as Debian keeps them; gzip -n leaves the
 # time out, so that each build gives the same bytes.
 set(packaged_docs ${PROJECT_BINARY_DIR}/packaging)
-configure_file(res/man/orbavel.6 ${packaged_docs}/orbavel.6 @ONLY)
-configure_file(res/debian/changelog ${packaged_docs}/changelog @ONLY)
+configure_file(${ORBAVEL_MANUAL_PAGE} ${packaged_docs}/orbavel.6 COPYONLY)
+configure_file(${ORBAVEL_CHANGELOG} ${packaged_docs}/changelog COPYONLY)
 set(compressed_docs)
 foreach(doc IN ITEMS orbavel.6 changelog)
     add_custom_command(OUTPUT ${packaged_docs}/${doc}.gz

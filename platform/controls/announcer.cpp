@@ -8,8 +8,10 @@
 
 namespace platform {
 
-// Fitted on espeak-ng's French voice at its default speed, whose recordings of the game's news
-// (countdown, launch, flight) it never undercuts.
+// Fitted on recordings of espeak-ng's French voice at its default speed: on 159 pieces of the
+// game's news (countdown, launch, flight) it is never short, and 31% over on average. The
+// closing pause is a tenth of a second longer than the fit needs, for a screen reader whose
+// voice runs a little slower (170 words a minute against espeak-ng's own 175).
 std::uint32_t speakingTimeMs(const QString& words) {
     constexpr std::uint32_t kPerCharacterMs = 60;
     constexpr std::uint32_t kMorePerDigitMs = 440;

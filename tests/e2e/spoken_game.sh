@@ -156,8 +156,8 @@ for step in "${steps[@]}"; do
     IFS='|' read -r keys words seconds <<<"$step"
     if [ -n "$keys" ]; then
         focus_game
-        # shellcheck disable=SC2086  # each key is a word of its own
         # Keys apart as a player's fingers are, so that each is a press of its own.
+        # shellcheck disable=SC2086  # each key is a word of its own
         xdotool key --delay 100 $keys
     fi
     wait_until "$seconds" said_after "$line" "$words" >/dev/null ||

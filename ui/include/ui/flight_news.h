@@ -4,9 +4,8 @@
 
 #include "sim/simulation.h"
 
-// The flight told as news a listener can hear out between two others: a few words on what the
-// player steers by, said only when it has changed. The sky's full words stay on the sky for
-// whoever asks.
+// The flight told in news short enough to be heard out: a few words on what the player steers
+// by, said only when it has changed. The sky's full words stay on the sky for whoever asks.
 namespace flight_news {
 
 // What the player steers by at one moment of a flight, in the figures the sky's words use.

@@ -15,20 +15,16 @@ QString sideOfEarth(sim::extended x, sim::extended y) {
     return x > 0 ? QStringLiteral("à droite de la Terre") : QStringLiteral("à gauche de la Terre");
 }
 
-int pixelsBetween(sim::extended x, sim::extended y) { return sim::roundHalfEven(std::hypot(x, y)); }
-
 QString whereTheMoonIs(const sim::SimState& state) {
     return QStringLiteral("La Lune est %1.").arg(sideOfEarth(state.moon.x, state.moon.y));
 }
 
 QString flying(const sim::SimState& state, int fuel) {
     const sim::Body& sat = state.sat;
-    // Climbing is moving away from the Earth's centre, whatever the direction on screen.
-    const bool climbing = sat.x * sat.vx + sat.y * sat.vy > 0;
     return QStringLiteral(
                "Le satellite %1, à %2 pixels de la Terre et à %3 pixels de la Lune. "
                "Carburant : %4 sur 100.")
-        .arg(climbing ? QStringLiteral("monte") : QStringLiteral("tombe"))
+        .arg(climbing(sat) ? QStringLiteral("monte") : QStringLiteral("tombe"))
         .arg(pixelsBetween(sat.x, sat.y))
         .arg(pixelsBetween(sat.x - state.moon.x, sat.y - state.moon.y))
         .arg(fuel);
@@ -46,6 +42,10 @@ QString crashed(const sim::SimState& state, Hit hit) {
 }
 
 }  // namespace
+
+int pixelsBetween(sim::extended x, sim::extended y) { return sim::roundHalfEven(std::hypot(x, y)); }
+
+bool climbing(const sim::Body& body) { return body.x * body.vx + body.y * body.vy > 0; }
 
 QString describeSky(const sim::SimState& state, const SkyFacts& facts) {
     switch (facts.stage) {

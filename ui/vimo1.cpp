@@ -99,14 +99,24 @@ void TForm1::comclsClick() {
     scene::clearOrbits(pic->canvas(), state, pic->width(), pic->height());
 }
 
-// The Moon's tick runs for the whole game, so it also keeps the sky's words current; during a
-// flight they are news.
+// The Moon's tick runs for the whole game, so it also keeps the sky's words current, and
+// tells the flight's news.
 void TForm1::Timer2Timer() {
     mvtvimo();
-    const std::optional<QString> words =
-        skyWords_->refresh([this] { return sky_words::describeSky(state, skyFacts()); });
-    if (words && Timer1->isActive()) news_->say([&words] { return *words; });
+    skyWords_->refresh([this] { return sky_words::describeSky(state, skyFacts()); });
+    if (Timer1->isActive()) tellFlightNews();
     sleepMoonTimerAtRest();
+}
+
+// Each piece of news is heard out before the next, which tells only what changed since the
+// last one, so a listener hears every figure and no figure twice.
+void TForm1::tellFlightNews() {
+    if (!platform::someoneListens() || news_->speaking()) return;
+    const flight_news::Moment now = flight_news::observe(state, power->value());
+    const QString words = flight_news::news(toldMoment_, now);
+    if (words.isEmpty()) return;
+    toldMoment_ = now;
+    news_->say([&words] { return words; });
 }
 
 // With no countdown and no flight, nothing but the Moon changes the sky, and most of its
@@ -170,7 +180,7 @@ void TForm1::comstartClick() {
     Timer1->setActive(true);
     comstart->setEnabled(false);
     news_->say(launchWords);
-    skyWords_->holdOff();
+    toldMoment_ = flight_news::observe(state, power->value());
 }
 
 void TForm1::showCountdown(int seconds) {

@@ -18,20 +18,14 @@ bool someoneListens() { return ListeningSeam::call(); }
 LiveDescription::LiveDescription(QWidget* widget, std::uint32_t intervalMs)
     : widget_(widget), intervalMs_(intervalMs) {}
 
-std::optional<QString> LiveDescription::refresh(const std::function<QString()>& words) {
-    if (!someoneListens()) return std::nullopt;
+void LiveDescription::refresh(const std::function<QString()>& words) {
+    if (!someoneListens()) return;
     const std::uint32_t now = GetTickCount();
-    if (lastMs_ && now - *lastMs_ < intervalMs_) return std::nullopt;
+    if (lastMs_ && now - *lastMs_ < intervalMs_) return;
     lastMs_ = now;
-    QString current = words();
-    if (current == lastWords_) return std::nullopt;
-    lastWords_ = current;
-    widget_->setAccessibleDescription(current);
-    return current;
-}
-
-void LiveDescription::holdOff() {
-    if (someoneListens()) lastMs_ = GetTickCount();
+    // Words said again would be an event for nothing on the accessibility bus.
+    const QString current = words();
+    if (current != widget_->accessibleDescription()) widget_->setAccessibleDescription(current);
 }
 
 void replaceListeningCheck(std::function<bool()> check) {

@@ -86,6 +86,20 @@ begin_test() {
     mkdir -p "$work"
     trap end_test EXIT
     trap 'exit 1' INT TERM
+    use_private_home
+}
+
+# Everything the test starts (the game, the daemons, the tools that drive and watch them) gets
+# a home and desktop folders of its own, and desktop settings kept in memory: the accessibility
+# bus's launcher, for one, writes the screen reader's switch into the settings it is given.
+use_private_home() {
+    local home=$work/home
+    mkdir -p "$home/.config" "$home/.local/share" "$home/.local/state" "$home/.cache" \
+        "$work/runtime"
+    chmod 700 "$work/runtime"
+    export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
+        XDG_STATE_HOME=$home/.local/state XDG_CACHE_HOME=$home/.cache \
+        XDG_RUNTIME_DIR=$work/runtime GSETTINGS_BACKEND=memory
 }
 
 end_test() {

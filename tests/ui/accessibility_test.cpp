@@ -122,18 +122,23 @@ TEST_F(Accessibility, TheSkysWordsCostNothingUnheard) {
     EXPECT_TRUE(form.pic->accessibleDescription().isEmpty());
 }
 
+// The flight's news reads the clock too, so the clock here moves only between ticks.
 TEST_F(Listening, TheSkysWordsChangeAtMostOnceASecond) {
-    FakeClock clock(0, 300);
-    form.Timer2Timer();  // the counter reads 300
+    FakeClock clock(0, 0);
+    const auto tickAt = [&clock](std::uint32_t ms, TForm1& form) {
+        clock.advance(ms - clock.now());
+        form.Timer2Timer();
+    };
+    tickAt(300, form);
     const QString ready = form.pic->accessibleDescription();
     EXPECT_TRUE(ready.startsWith(QStringLiteral("Le satellite attend"))) << ready.toStdString();
     sim::launchSatellite(form.state);
     form.Timer1->setActive(true);
-    form.Timer2Timer();  // 600
-    form.Timer2Timer();  // 900
-    form.Timer2Timer();  // 1200: still under a second since the last words
+    tickAt(600, form);
+    tickAt(900, form);
+    tickAt(1299, form);  // still under a second since the last words
     EXPECT_EQ(form.pic->accessibleDescription(), ready);
-    form.Timer2Timer();  // 1500
+    tickAt(1300, form);
     EXPECT_TRUE(form.pic->accessibleDescription().startsWith(QStringLiteral("Le satellite monte")))
         << form.pic->accessibleDescription().toStdString();
 }

@@ -48,24 +48,71 @@ TEST_F(AnnouncerTest, TheNewsIsANotificationInAStatusLineThatTakesNoRoom) {
     EXPECT_TRUE(announcer->size().isEmpty());
 }
 
-TEST(LiveDescription, GivesTheWordsOnlyWhenTheyChange) {
+// The words are made at most once an interval, and the description follows them.
+TEST_F(AnnouncerTest, TheNewsIsBeingSaidForItsSpeakingTime) {
+    platform::replaceListeningCheck([] { return true; });
+    std::uint32_t now = 0xFFFFFF00u;  // the count wraps while the news is said
+    platform::replaceTickCounter([&now] { return now; });
+    const QString words = QStringLiteral("Carburant 90.");
+    announcer->say([&words] { return words; });
+    const std::uint32_t told = now;
+    for (const std::uint32_t after : {0u, platform::speakingTimeMs(words) - 1}) {
+        now = told + after;
+        EXPECT_TRUE(announcer->speaking()) << after;
+    }
+    now = told + platform::speakingTimeMs(words);
+    EXPECT_FALSE(announcer->speaking());
+    platform::replaceTickCounter({});
+}
+
+TEST(LiveDescription, FollowsTheWordsAtMostOnceAnInterval) {
     platform::replaceListeningCheck([] { return true; });
     std::uint32_t now = 0;
-    platform::replaceTickCounter([&now] { return now += 1000; });
+    platform::replaceTickCounter([&now] { return now; });
     QWidget sky;
     platform::LiveDescription description(&sky, 1000);
     const struct {
+        std::uint32_t ms;
         const char* words;
-        bool given;
-    } refreshes[] = {{"a", true}, {"a", false}, {"b", true}, {"b", false}, {"a", true}};
+        const char* shown;
+    } refreshes[] = {{0, "a", "a"},    {999, "b", "a"},  {1000, "b", "b"},
+                     {1500, "c", "b"}, {2000, "b", "b"}, {3100, "a", "a"}};
     for (const auto& r : refreshes) {
-        SCOPED_TRACE(r.words);
-        const auto given = description.refresh([&r] { return QString::fromUtf8(r.words); });
-        EXPECT_EQ(given.has_value(), r.given);
-        EXPECT_EQ(sky.accessibleDescription(), QString::fromUtf8(r.words));
+        SCOPED_TRACE(r.ms);
+        now = r.ms;
+        description.refresh([&r] { return QString::fromUtf8(r.words); });
+        EXPECT_EQ(sky.accessibleDescription(), QString::fromUtf8(r.shown));
     }
     platform::replaceTickCounter({});
     platform::replaceListeningCheck({});
+}
+
+// Measured with espeak-ng's French voice at its default speed (espeak-ng -v fr -w, then soxi
+// -D): how long each of these takes to say, closing pause included. The news waits at least
+// that long, and not so much longer that a listener waits for nothing.
+TEST(SpeakingTime, NeverShortOfTheVoiceAndNotFarOver) {
+    const struct {
+        const char* words;
+        std::uint32_t spokenMs;
+    } measured[] = {
+        {"5 s", 845},
+        {"0 s, lancement !", 1478},
+        {"Carburant 90.", 1553},
+        {"Carburant épuisé.", 1280},
+        {"Lune à 98 pixels.", 1803},
+        {"Monte, 40 pixels.", 1653},
+        {"S'échappe de la Terre ! Tombe, 1297 pixels.", 3942},
+        {"Retenu par la Terre. Lune à 99 pixels. Monte, 99 pixels. Carburant 70.", 6776},
+        {"Le satellite monte, à 68 pixels de la Terre et à 151 pixels de la Lune. "
+         "Carburant : 98 sur 100.",
+         7085},
+    };
+    for (const auto& m : measured) {
+        SCOPED_TRACE(m.words);
+        const std::uint32_t estimate = platform::speakingTimeMs(QString::fromUtf8(m.words));
+        EXPECT_GE(estimate, m.spokenMs);
+        EXPECT_LE(estimate, m.spokenMs * 2);
+    }
 }
 
 }  // namespace

@@ -83,6 +83,18 @@ TEST_F(ColorBoxTest, SystemColorsResolveToTheCurrentPalette) {
     EXPECT_EQ(resolved, qRgb(1, 2, 3));
 }
 
+// A pixel has no opacity: a translucent desktop colour is drawn as it shows on the window.
+TEST_F(ColorBoxTest, ATranslucentSystemColorIsDrawnOverTheWindow) {
+    const QPalette original = QApplication::palette();
+    QPalette changed = original;
+    changed.setColor(QPalette::Window, QColor(200, 100, 0));
+    changed.setColor(QPalette::Highlight, QColor(0, 0, 0, 128));
+    QApplication::setPalette(changed);
+    const QRgb resolved = Color::system(Color::System::Highlight).rgb();
+    QApplication::setPalette(original);
+    EXPECT_EQ(resolved, qRgb(100, 50, 0));
+}
+
 TEST_F(ColorBoxTest, ItemsAreSixteenPixelsHigh) {
     box.show();
     box.showPopup();

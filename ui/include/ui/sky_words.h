@@ -17,6 +17,11 @@ struct SkyFacts {
     int fuel = 0;
 };
 
+// A distance in whole pixels, as the words give it.
+int pixelsBetween(sim::extended x, sim::extended y);
+// Climbing is moving away from the Earth's centre, whatever the direction on screen.
+bool climbing(const sim::Body& body);
+
 // Where the Moon is before a launch; the satellite's distances, its way and the fuel
 // during a flight; after a crash the body it hit and where the marker stands (the
 // satellite stays where it crashed until the next launch).

@@ -7,6 +7,7 @@
 #include "platform/controls/live_description.h"
 #include "platform/window/form.h"
 #include "sim/simulation.h"
+#include "ui/flight_news.h"
 #include "ui/sky_words.h"
 #include "ui_vimo1.h"
 
@@ -56,12 +57,15 @@ private:
     void thrust(int dvx, int dvy);
     sky_words::SkyFacts skyFacts() const;
     void showCountdown(int seconds);
+    void tellFlightNews();
 
     std::optional<sky_words::Hit> crashedOn_;
     std::optional<platform::LiveDescription> skyWords_;
     // What a screen reader tells away from the focus: the countdown, the launch, the flight
     // and the crash.
     platform::Announcer* news_;
+    // The flight as its last news told it.
+    flight_news::Moment toldMoment_;
 
     void sleepMoonTimerAtRest();
 

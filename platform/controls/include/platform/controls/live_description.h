@@ -16,16 +16,12 @@ class LiveDescription {
 public:
     LiveDescription(QWidget* widget, std::uint32_t intervalMs);
 
-    // Gives the new words when they differ from the last ones, for news worth telling.
-    std::optional<QString> refresh(const std::function<QString()>& words);
-    // The next words wait a whole interval, so that news told now is heard out first.
-    void holdOff();
+    void refresh(const std::function<QString()>& words);
 
 private:
     QWidget* widget_;
     std::uint32_t intervalMs_;
     std::optional<std::uint32_t> lastMs_;
-    QString lastWords_;
 };
 
 // Whether an assistive technology listens, asked before any work is done for one.

@@ -9,6 +9,7 @@
 #include "key_buttons.h"
 #include "key_repeat.h"
 #include "keyboard.h"
+#include "light_palette.h"
 #include "placement.h"
 
 namespace platform {
@@ -21,9 +22,7 @@ Form::Form(QWidget* parent)
       fixedSize_(new FixedSize(this)),
       placement_(new Placement(this)),
       keyButtons_(new KeyButtons(this)) {
-    QPalette buttonFace = palette();
-    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
-    setPalette(buttonFace);
+    setPalette(lightPalette());
     setAutoFillBackground(true);
     installAccessibleRoles();
 }

@@ -5,7 +5,8 @@
 #   metainfo       the installed metainfo file passes appstreamcli validate, pedantic notes
 #                  included
 #   listing        what a software centre lists, as appstreamcli compose makes it from the
-#                  installed tree: French at 100 %, the picture, home page, developer, icon
+#                  installed tree: French at 100 %, the picture, home page, developer, icon;
+#                  and the build's picture of the window ($SCREENSHOT_FILE)
 #   launch         installed under a prefix of its own, the desktop entry names the program
 #                  there, and starts its window when launched as a menu would, as root
 set -euo pipefail
@@ -85,6 +86,10 @@ listing)
     expect_listed "screenshot=$screenshot"
     expect_listed "icon=$component_id.png"
     grep -qE '^caption=.{10,}' <<<"$listed" || fail "the picture has no caption"
+    # The build's picture is the window itself, at the size of its layout.
+    read -r _ _ _ width height <"$LAYOUT_PLACES"
+    [[ "$(file -b "$SCREENSHOT_FILE")" == "PNG image data, $width x $height,"* ]] ||
+        fail "$SCREENSHOT_FILE is not a ${width}x$height picture: $(file -b "$SCREENSHOT_FILE")"
     ;;
 launch)
     [ "$(id -u)" -eq 0 ] || { echo "SKIP: the launch as root needs root"; exit 77; }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The game on a Wayland desktop: started natively, it names itself by its desktop entry and
-# title; maximised the way the button of Qt's title bar does it, it stays alive with its
-# layout at the top left, and Start still counts down and launches over the drawn sky; the
-# button once more brings it back to the layout's size, alive.
+# title and asks for a fixed size; maximised the way the button of Qt's title bar does it,
+# it stays alive with its layout at the top left, and Start still counts down and launches
+# over the drawn sky; the button once more brings it back to the layout's size, alive.
 # Usage: wayland_maximised.sh GAME WORK_DIR TITLE_BAR_HAND
 # shellcheck source=harness.sh
 source "$(dirname "$0")/harness.sh"
@@ -26,6 +26,11 @@ wait_until 20 requested 'xdg_toplevel@' || fail "the game made no Wayland window
 expect "the window's app id is not its desktop entry's" \
     requested '.set_app_id("example.orbavel.Orbavel")'
 expect "the window's title is not Orbavel" requested '.set_title("Orbavel")'
+# All a Wayland client can say against maximising: its smallest and largest sizes are one.
+expect "the window does not ask for its layout's size as its smallest" \
+    requested ".set_min_size($window_width, $window_height)"
+expect "the window does not ask for its layout's size as its largest" \
+    requested ".set_max_size($window_width, $window_height)"
 
 hand_did() { grep -qF "hand: $1" "$work/game.err"; }
 wait_until 20 hand_did "maximised" || fail "the window was never maximised: $(tail -n 5 "$work/game.err")"

@@ -83,3 +83,11 @@ function(orbavel_web_address setting out)
     endif()
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
+
+# The same, as it stands in an XML file such as the metainfo file: of the characters an
+# address may hold, only the ampersand needs an escape there.
+function(orbavel_xml_web_address setting out)
+    orbavel_web_address(${setting} address)
+    string(REPLACE "&" "&amp;" address "${address}")
+    set(${out} "${address}" PARENT_SCOPE)
+endfunction()

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Configures the logo address check with good and bad values of LOGO_URL: the good ones build
 # and reach the program byte for byte, under make; each bad one stops the configuration with
-# one message that names the setting and what is wrong. The screenshot's address is checked
-# the same way.
+# one message that names the setting and what is wrong; in the listing's XML they read back
+# as the home page a browser opens. The screenshot's address is checked the same way.
 # Usage: check_logo_url.sh WORK_DIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -30,6 +30,12 @@ accepts() {
     local printed
     printed=$("$work/good/print_logo_url")
     [ "$printed" = "$value" ] || complain "[$value] reached the program as [$printed]"
+    # The listing's home page, with the scheme a browser would add.
+    local homepage=$value listed
+    [[ ${value,,} == http://* || ${value,,} == https://* ]] || homepage=http://$value
+    listed=$(python3 -c 'import sys, xml.etree.ElementTree as t
+print(t.parse(sys.argv[1]).getroot().findtext("homepage"))' "$work/good/listing.xml" 2>&1)
+    [ "$listed" = "$homepage" ] || complain "[$value] reached the listing as [$listed]"
 }
 
 # The setting that refuses() gives its values to.

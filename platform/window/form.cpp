@@ -11,6 +11,7 @@
 #include "keyboard.h"
 #include "light_palette.h"
 #include "placement.h"
+#include "title_bar.h"
 
 namespace platform {
 
@@ -34,12 +35,18 @@ void Form::substituteFont(const QString& family, const QStringList& substitutes)
 }
 
 void Form::setVisible(bool visible) {
+    const bool firstShowing = visible && !shownBefore_;
     // The stored layout has sized the window by now.
-    if (visible && !shownBefore_) {
+    if (firstShowing) {
         fonts_->apply(this);
         fixedSize_->fix();
     }
     QWidget::setVisible(visible);
+    // Qt has chosen its title bar by now, and the window shows nothing yet.
+    if (firstShowing && TitleBar::replaces(this)) {
+        new TitleBar(this);
+        fixedSize_->fix();
+    }
     if (visible) fixedSize_->followWindowState();
 }
 

@@ -22,6 +22,7 @@ mapfile -t runtime_packages < <(awk '$1 == "Depends" || $1 == "Recommends" { pri
 # PipeWire, a session bus with the accessibility bus, a screen reader with its speech server;
 # and the package's checkers.
 test_packages=(xvfb xdotool x11-utils xdg-utils sox alsa-utils desktop-file-utils appstream
+    appstream-compose
     dpkg-dev file imagemagick python3 openbox weston wayland-utils pipewire pipewire-bin
     wireplumber pipewire-alsa libasound2-plugins dbus at-spi2-core python3-pyatspi orca
     speech-dispatcher espeak-ng lintian man-db clang-format shellcheck python3-xlib pulseaudio-utils)

@@ -1,6 +1,23 @@
 # Installs the game like any desktop program and packs it as a Debian package:
 # `cpack -G DEB` in the build folder gives orbavel_<version>_<arch>.deb.
 include(GNUInstallDirs)
+# An install, and so cpack, builds only what it installs, on every core, rather than the
+# whole build (tests and benchmarks included) one file at a time: after `bash build.sh run`
+# the package takes seconds, not minutes. What res/ installs exists once the build is
+# configured; the rest is built here first.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+cmake_host_system_information(RESULT build_cores QUERY NUMBER_OF_LOGICAL_CORES)
+install(CODE "
+    set(jobs --parallel ${build_cores})
+    if(DEFINED ENV{CMAKE_BUILD_PARALLEL_LEVEL})
+        set(jobs)
+    endif()
+    execute_process(COMMAND \"${CMAKE_COMMAND}\" --build \"${PROJECT_BINARY_DIR}\"
+            --target orbavel orbavel_docs \${jobs}
+        RESULT_VARIABLE built)
+    if(NOT built EQUAL 0)
+        message(FATAL_ERROR \"Building the program and its manual page failed\")
+    endif()")
 # Debian keeps games in /usr/games, which is on every user's PATH like /usr/bin.
 set(ORBAVEL_INSTALL_GAMESDIR games CACHE STRING "Folder of the program, under the prefix")
 install(TARGETS orbavel RUNTIME DESTINATION ${ORBAVEL_INSTALL_GAMESDIR})

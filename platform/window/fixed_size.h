@@ -8,9 +8,9 @@ class QWidget;
 namespace platform {
 
 // Keeps a window at the size of its layout. Where a Wayland compositor maximises or
-// fullscreens it all the same (Qt's own title bar offers the button whatever we say), it
-// must take the size the compositor configures or lose its connection: it then grows, with
-// the layout at its top left, and is fixed again once it is back to normal.
+// fullscreens it all the same (at a script's or a shortcut's request), it must take the size
+// the compositor configures or lose its connection: it then grows, with the layout at its
+// top left, and is fixed again once it is back to normal.
 class FixedSize : public QObject {
 public:
     explicit FixedSize(QWidget* window);

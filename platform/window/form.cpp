@@ -9,7 +9,9 @@
 #include "key_buttons.h"
 #include "key_repeat.h"
 #include "keyboard.h"
+#include "light_palette.h"
 #include "placement.h"
+#include "title_bar.h"
 
 namespace platform {
 
@@ -21,9 +23,7 @@ Form::Form(QWidget* parent)
       fixedSize_(new FixedSize(this)),
       placement_(new Placement(this)),
       keyButtons_(new KeyButtons(this)) {
-    QPalette buttonFace = palette();
-    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
-    setPalette(buttonFace);
+    setPalette(lightPalette());
     setAutoFillBackground(true);
     installAccessibleRoles();
 }
@@ -35,12 +35,18 @@ void Form::substituteFont(const QString& family, const QStringList& substitutes)
 }
 
 void Form::setVisible(bool visible) {
+    const bool firstShowing = visible && !shownBefore_;
     // The stored layout has sized the window by now.
-    if (visible && !shownBefore_) {
+    if (firstShowing) {
         fonts_->apply(this);
         fixedSize_->fix();
     }
     QWidget::setVisible(visible);
+    // Qt has chosen its title bar by now, and the window shows nothing yet.
+    if (firstShowing && TitleBar::replaces(this)) {
+        new TitleBar(this);
+        fixedSize_->fix();
+    }
     if (visible) fixedSize_->followWindowState();
 }
 

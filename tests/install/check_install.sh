@@ -2,12 +2,16 @@
 # Installs the build with DESTDIR into a fresh folder and checks one thing about the result:
 #   tree           the program, desktop entry, metainfo file and every icon are in place
 #   desktop-entry  the installed desktop entry passes desktop-file-validate
-#   metainfo       the installed metainfo file passes appstreamcli validate
+#   metainfo       the installed metainfo file passes appstreamcli validate, pedantic notes
+#                  included
+#   listing        what a software centre lists, as appstreamcli compose makes it from the
+#                  installed tree: French at 100 %, the picture, home page, developer, icon;
+#                  and the build's picture of the window ($SCREENSHOT_FILE)
 #   launch         installed under a prefix of its own, the desktop entry names the program
 #                  there, and starts its window when launched as a menu would, as root
 set -euo pipefail
-check=$1 build_dir=$2 app_id=$3 icon_source=$4
-shift 4
+check=$1 build_dir=$2 app_id=$3 component_id=$4 icon_source=$5 homepage=$6 screenshot=$7
+shift 7
 sizes=("$@")
 
 fail() {
@@ -27,7 +31,7 @@ fi
 
 share=$root/usr/share
 desktop_entry=$share/applications/$app_id.desktop
-metainfo=$share/metainfo/$app_id.metainfo.xml
+metainfo=$share/metainfo/$component_id.metainfo.xml
 
 require_tool() {
     command -v "$1" >/dev/null || fail "$1 is missing: install the $2 package"
@@ -55,7 +59,37 @@ desktop-entry)
     ;;
 metainfo)
     require_tool appstreamcli appstream
-    appstreamcli validate --no-net "$metainfo"
+    appstreamcli validate --pedantic --no-net "$metainfo" | tee "$root/validate.log"
+    # Pedantic notes do not fail the validator; a listing that is complete has none.
+    if grep -E '^P: ' "$root/validate.log"; then fail "appstreamcli has the pedantic notes above"; fi
+    ;;
+listing)
+    require_tool appstreamcli appstream
+    [ -x /usr/libexec/appstreamcli-compose ] || fail "appstreamcli compose is missing: install the appstream-compose package"
+    # Offline, as a build machine is: the picture's address is listed, not fetched.
+    appstreamcli compose --no-net --origin=orbavel --result-root="$root/catalog" "$root" ||
+        fail "appstreamcli compose failed"
+    catalog=$root/catalog/usr/share/swcatalog/xml/orbavel.xml.gz
+    [ -f "$catalog" ] || fail "appstreamcli compose wrote no catalog"
+    # One line a field, as a software centre reads them.
+    listed=$(zcat "$catalog" | python3 "$(dirname "$0")/read_listing.py") ||
+        fail "the catalog does not read: $listed"
+    echo "$listed"
+    expect_listed() {
+        grep -qxF -- "$1" <<<"$listed" || fail "the listing lacks [$1]"
+    }
+    expect_listed "id=$component_id"
+    expect_listed "launchable=$app_id.desktop"
+    expect_listed "lang=fr 100"
+    expect_listed "homepage=$homepage"
+    expect_listed "developer=Orbavel"
+    expect_listed "screenshot=$screenshot"
+    expect_listed "icon=$component_id.png"
+    grep -qE '^caption=.{10,}' <<<"$listed" || fail "the picture has no caption"
+    # The build's picture is the window itself, at the size of its layout.
+    read -r _ _ _ width height <"$LAYOUT_PLACES"
+    [[ "$(file -b "$SCREENSHOT_FILE")" == "PNG image data, $width x $height,"* ]] ||
+        fail "$SCREENSHOT_FILE is not a ${width}x$height picture: $(file -b "$SCREENSHOT_FILE")"
     ;;
 launch)
     [ "$(id -u)" -eq 0 ] || { echo "SKIP: the launch as root needs root"; exit 77; }

@@ -3,8 +3,8 @@
 # name, control fields and files, that lintian finds nothing to say against it and that its
 # manual page renders.
 set -euo pipefail
-build_dir=$1 app_id=$2 version=$3 package_list=$4
-shift 4
+build_dir=$1 app_id=$2 component_id=$3 version=$4 package_list=$5
+shift 5
 sizes=("$@")
 
 fail() {
@@ -50,7 +50,7 @@ for library in libqt6widgets6 libasound2 "${listed_depends[@]}"; do
 done
 
 expected=(usr/games/orbavel "usr/share/applications/$app_id.desktop"
-    "usr/share/metainfo/$app_id.metainfo.xml" usr/share/doc/orbavel/copyright
+    "usr/share/metainfo/$component_id.metainfo.xml" usr/share/doc/orbavel/copyright
     usr/share/doc/orbavel/changelog.gz usr/share/man/man6/orbavel.6.gz)
 for size in "${sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/orbavel.png")

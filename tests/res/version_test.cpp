@@ -25,7 +25,10 @@ QMap<QString, QString> metainfoFields() {
         } else if (name == "value") {
             const QString key = xml.attributes().value("key").toString();
             fields[key] = xml.readElementText();
-        } else if (name == "id" || name == "name" || name == "lang") {
+        } else if (name == "lang") {
+            fields["percentage"] = xml.attributes().value("percentage").toString();
+            fields[name] = xml.readElementText();
+        } else if (name == "id" || name == "name" || name == "launchable") {
             fields[name] = xml.readElementText();
         }
     }
@@ -35,10 +38,13 @@ QMap<QString, QString> metainfoFields() {
 
 TEST(VersionRecord, TheMetainfoDescribesTheProgramAsItKnowsItself) {
     const QMap<QString, QString> fields = metainfoFields();
-    EXPECT_EQ(fields["id"], version::desktopId);
+    // Software centres want a lower-case id; the entry keeps the name docks know it by.
+    EXPECT_EQ(fields["id"], QString(version::desktopId).toLower());
+    EXPECT_EQ(fields["launchable"], QString(version::desktopId) + ".desktop");
     EXPECT_EQ(fields["name"], version::name);
     EXPECT_EQ(fields["release"], version::number);
     EXPECT_EQ(fields["lang"], QString(version::language).section('_', 0, 0));
+    EXPECT_EQ(fields["percentage"], "100") << "every word of the game is French";
     EXPECT_EQ(fields["X-Orbavel-CodePage"], QString::number(version::codePage));
     EXPECT_EQ(version::codePage, 1252) << "the Western European code page for French";
 }

@@ -107,11 +107,13 @@ TEST(Layout, TheCountdownIsWrittenLargerAndBold) {
     EXPECT_TRUE(form.comstart->font().bold());
 }
 
-TEST(Layout, CountdownValueAndStartAreRed) {
+// A red deep enough to read on the light face, as pure red is not.
+TEST(Layout, CountdownValueAndStartAreDeepRed) {
     GameWindow window;
-    EXPECT_EQ(window.form.Label2->color(), QColor(Qt::red));
+    const QColor deepRed(192, 0, 0);
+    EXPECT_EQ(window.form.Label2->color(), deepRed);
     EXPECT_EQ(window.form.comstart->palette().color(QPalette::Active, QPalette::ButtonText),
-              QColor(Qt::red));
+              deepRed);
     EXPECT_TRUE(window.form.comstart->isDefault());
 }
 

@@ -19,8 +19,11 @@ class Placement;
 // focused button and otherwise the default one; a held key is one press. When the focused
 // control is disabled the focus stays on the window itself, so Enter keeps reaching the
 // default button. Centred on the screen with its frame when first shown, its title bar never
-// off the screen, on the button-face colour. Where a compositor maximises it all the same, it
-// grows with the layout kept at its top left.
+// off the screen, on the button face of a light palette whatever scheme the desktop asks
+// for. Where Qt would draw the title bar itself (Wayland without the compositor's bars), the
+// window has a bar of its own, with minimise and close and no maximise, above its layout.
+// Where a compositor maximises it all the same, it grows with the layout kept at its top
+// left.
 //
 // Each of these habits lives in a file of its own; the window only combines them.
 class Form : public QWidget {

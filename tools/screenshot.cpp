@@ -1,0 +1,33 @@
+// Draws the game window as a player first sees it, on Qt's offscreen platform, and saves it
+// as a PNG picture for software centres: the packager publishes it where SCREENSHOT_URL
+// says.
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "ui/vimo1.h"
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Build machines often run without a login session; Qt would warn at every build.
+    QTemporaryDir runtimeDir;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+    QApplication app(argc, argv);
+    TForm1 form;
+    form.FormCreate();
+    form.show();
+    QApplication::processEvents();
+    const QImage shown = form.grab().toImage();
+    if (!shown.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
+        return 1;
+    }
+    return 0;
+}

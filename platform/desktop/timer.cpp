@@ -14,6 +14,12 @@ std::int64_t msPast(std::uint32_t since) {
     return static_cast<std::int32_t>(GetTickCount() - since);
 }
 
+// A wait of `delayMs` from now that never goes beyond `longestMs`: the tick counter may have
+// gone back, or forward past what a 32-bit difference can tell.
+std::int64_t boundedDelay(std::int64_t delayMs, std::int64_t longestMs) {
+    return std::clamp<std::int64_t>(delayMs, 0, longestMs);
+}
+
 }  // namespace
 
 Timer::Timer(QWidget* parent) : QWidget(parent) {
@@ -64,9 +70,10 @@ void Timer::sleepTicks(int ticks) {
         return;
     }
     sleeping_ = true;
+    sleepMs_ = static_cast<std::uint32_t>(sleepMs);
     const std::uint32_t since = lastDueMs();
-    wakeupMs_ = since + static_cast<std::uint32_t>(sleepMs);
-    armFor(sleepMs - msPast(since));
+    wakeupMs_ = since + sleepMs_;
+    armFor(boundedDelay(sleepMs - msPast(since), sleepMs));
 }
 
 void Timer::catchUp() {
@@ -75,22 +82,28 @@ void Timer::catchUp() {
     // The moment of asking, read once: what is owed up to it, and nothing that comes due
     // while the owed events run.
     const std::uint32_t now = GetTickCount();
-    auto owed = [&] { return static_cast<std::int32_t>(now - lastDueMs()) >= step; };
+    const std::uint32_t since = lastDueMs();
+    const std::int64_t elapsed = static_cast<std::int32_t>(now - since);
+    // A stopped process, a clock set back or far forward: the sleep is over, but it owes
+    // only the events it chose to sleep through, and the last of them is due now, so the
+    // timer carries on from here rather than working off the time it did not see.
+    const bool clockInStep = elapsed >= 0 && elapsed < std::int64_t{sleepMs_} + step;
+    const std::int64_t owed = (clockInStep ? elapsed : sleepMs_) / step;
     // Each owed event on its own, due when it would have been, so that a handler that
     // sleeps again counts from its own event.
-    while (active_ && owed()) {
-        lastDueMs_ = lastDueMs() + step;
+    for (std::int64_t event = 1; event <= owed && active_; ++event) {
+        lastDueMs_ = clockInStep || event < owed ? since + event * step : now;
         sleeping_ = false;
         emit timeout();
     }
-    if (!sleeping_ && active_) armFor(step - msPast(lastDueMs()));
+    if (!sleeping_ && active_) armFor(boundedDelay(step - msPast(lastDueMs()), step));
 }
 
 void Timer::wakeUp() {
     catchUp();
     if (!sleeping_) return;
     sleeping_ = false;
-    armFor(effectiveInterval() - msPast(lastDueMs()));
+    armFor(boundedDelay(effectiveInterval() - msPast(lastDueMs()), effectiveInterval()));
 }
 
 void Timer::keepPhaseWith(Timer& leader) {
@@ -114,7 +127,8 @@ void Timer::onTimeout() {
     if (sleeping_) {
         catchUp();
         // Woken before the tick counter reached the wake-up: sleep on until it does.
-        if (sleeping_) armFor(static_cast<std::int32_t>(wakeupMs_ - GetTickCount()));
+        if (sleeping_)
+            armFor(boundedDelay(static_cast<std::int32_t>(wakeupMs_ - GetTickCount()), sleepMs_));
         return;
     }
     // After a shorter first wait, back to the whole interval.

@@ -13,7 +13,8 @@ namespace platform {
 // A receiver that knows its next few events will change nothing can let the thread sleep
 // through them (sleepTicks): the events are not lost but owed, one per interval of the tick
 // counter, and all arrive together when the timer wakes, or earlier when the receiver asks
-// for them (catchUp, wakeUp).
+// for them (catchUp, wakeUp). A sleep owes no more events than it chose to sleep through,
+// however long the thread really stood still or however far the tick counter jumped.
 class Timer : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int interval READ interval WRITE setInterval)
@@ -80,6 +81,8 @@ private:
     // so that a timer that never sleeps never reads the counter.
     std::optional<std::uint32_t> lastDueMs_;
     std::uint32_t wakeupMs_ = 0;
+    // How long the sleep is from the event it was asked at: all it can owe.
+    std::uint32_t sleepMs_ = 0;
     Timer* leader_ = nullptr;
     Timer* follower_ = nullptr;
 };

@@ -156,10 +156,13 @@ void TForm1::comstartClick() {
     power->setValue(kFullTank);
     showCountdown(kCountdownSeconds);
     for (int n = kCountdownSeconds; n > 0;) {
+        // The thread sleeps between events, each wait ending no later than the second does.
         const std::uint32_t t0 = platform::GetTickCount();
+        std::uint32_t waited = 0;
         do {
-            if (!platform::Application::processMessages()) return;
-        } while (platform::GetTickCount() - t0 <= kSecondMs);
+            if (!platform::Application::processMessages(kSecondMs + 1 - waited)) return;
+            waited = platform::GetTickCount() - t0;
+        } while (waited <= kSecondMs);
         --n;
         showCountdown(n);
         platform::Beep(kBeepHz, kBeepMs);

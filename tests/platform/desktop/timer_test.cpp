@@ -229,6 +229,63 @@ TEST(Timer, APacedTimerTicksRightAfterItsLeader) {
     EXPECT_EQ(order.substr(before), std::string(order.size() - before, 'F'));
 }
 
+// Two timers that tick together sleep only once both have asked, until the sooner wake-up,
+// and then deliver what they owe tick by tick, the leader's event first in each.
+TEST(Timer, TimersThatTickTogetherSleepTogether) {
+    constexpr std::uint32_t kTick = Timer::kDesktopTickMs;
+    std::uint32_t now = 1000;
+    platform::replaceTickCounter([&now] { return now; });
+    const auto realClock = qScopeGuard([] { platform::replaceTickCounter({}); });
+    Timer leader, follower;
+    for (Timer* timer : {&leader, &follower}) {
+        timer->setInterval(1);
+        timer->hold();
+    }
+    follower.keepPhaseWith(leader);
+    leader.setActive(true);
+    follower.setActive(true);
+    std::string order;
+    int leaderSleep = 5, followerSleep = 3;
+    QObject::connect(&leader, &Timer::timeout, [&] {
+        order += 'L';
+        leader.sleepTicks(leaderSleep);
+    });
+    QObject::connect(&follower, &Timer::timeout, [&] {
+        order += 'F';
+        follower.sleepTicks(followerSleep);
+    });
+
+    leader.fire();
+    EXPECT_FALSE(leader.isSleeping()) << "while the follower has not asked";
+    follower.fire();
+    ASSERT_TRUE(leader.isSleeping());
+    EXPECT_TRUE(follower.isSleeping());
+    EXPECT_EQ(leader.wakeupMs(), 1000 + 3 * kTick) << "the sooner wake-up";
+    EXPECT_EQ(follower.wakeupMs(), leader.wakeupMs());
+
+    order.clear();
+    now += 3 * kTick;
+    follower.catchUp();
+    EXPECT_EQ(order, "LFLFLF");
+    EXPECT_EQ(leader.wakeupMs(), now + 3 * kTick);
+
+    // A stall owes the pair's sleep and no more.
+    order.clear();
+    now += 30'000;
+    leader.catchUp();
+    EXPECT_EQ(order, "LFLFLF");
+    EXPECT_EQ(leader.wakeupMs(), now + 3 * kTick) << "counted from the end of the stall";
+
+    // Waking either wakes both.
+    order.clear();
+    leaderSleep = followerSleep = 0;
+    now += kTick;
+    follower.wakeUp();
+    EXPECT_EQ(order, "LF");
+    EXPECT_FALSE(leader.isSleeping());
+    EXPECT_FALSE(follower.isSleeping());
+}
+
 TEST(Timer, IsNeverShownNorFocused) {
     QWidget window;
     auto* timer = new Timer(&window);

@@ -67,7 +67,12 @@ private:
     // The flight as its last news told it.
     flight_news::Moment toldMoment_;
 
-    void sleepMoonTimerAtRest();
+    // About a second: the sky's words stay that fresh whatever the Moon does.
+    static constexpr int kLongestSleepTicks = 62;
+    void sleepMoonTimer();
+    void sleepSatelliteTimer();
+    // The colour chosen in colorbox, read once per choice.
+    platform::Color traceColor_ = platform::white;
 
     int countdownsRunning_ = 0;
 };

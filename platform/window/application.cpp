@@ -11,6 +11,7 @@
 #include <exception>
 #include <string>
 
+#include "plain_backing_store.h"
 #include "platform/sound/beep_device.h"
 #include "platform/sound/stream_name.h"
 #include "screen_colors.h"
@@ -174,7 +175,10 @@ Application::Application(int& argc, char** argv, const AppIdentity& identity) {
     nameSoundStreams(gProgramName);
 
     const QtMessageHandler previous = qInstallMessageHandler(startupMessageHandler);
-    qt_ = std::make_unique<ReportingApplication>(argc, argv);
+    {
+        const PlainBackingStore framesWithoutRoundTrip;
+        qt_ = std::make_unique<ReportingApplication>(argc, argv);
+    }
     qInstallMessageHandler(previous);
     if (const std::string shortfall = screenColorShortfall(); !shortfall.empty())
         exitForScreen(shortfall);

@@ -73,8 +73,8 @@ export XDG_RUNTIME_DIR=$work/runtime
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
-# Processor time of all the program's living threads so far, in nanoseconds: the first field of each
-# thread's schedstat, exact where utime and stime count 10 ms ticks.
+# Processor time of the program's living threads so far, in nanoseconds: the first field of
+# each thread's schedstat, exact where utime and stime count 10 ms ticks.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ n += $1 } END { printf "%.0f", n }'; }
 
 # Voluntary context switches of all threads: each is the process going to sleep, so one wakeup.

@@ -36,11 +36,13 @@ void Form::substituteFont(const QString& family, const QStringList& substitutes)
 
 void Form::setVisible(bool visible) {
     // The stored layout has sized the window by now.
-    if (visible && !shownBefore_) {
-        fonts_->apply(this);
-        fixedSize_->fix();
-    }
+    const bool first = visible && !shownBefore_;
+    if (first) fixedSize_->fix();
     QWidget::setVisible(visible);
+    // The window is on the screen now and paints its first frame once the event loop runs
+    // again: the fonts are settled in between, so that the screen need not wait for the font
+    // database, which the list of installed families reads whole.
+    if (first) fonts_->apply(this);
     if (visible) fixedSize_->followWindowState();
 }
 

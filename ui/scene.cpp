@@ -28,6 +28,18 @@ int stepsUntilMoonTileMoves(const sim::SimState& state, int limit) {
     return limit;
 }
 
+int stepsUntilTraceChanges(const sim::SimState& state, const QImage& sky, QRgb trace, int limit) {
+    sim::SimState ahead = state;
+    for (int steps = 1; steps < limit; ++steps) {
+        sim::stepMoon(ahead);
+        const sim::StepResult result = sim::stepSatellite(ahead);
+        if (result.hitMoon || result.hitEarth) return steps;
+        const QPoint pixel = skyPixel(ahead, ahead.sat.x, ahead.sat.y);
+        if (sky.rect().contains(pixel) && sky.pixel(pixel) != trace) return steps;
+    }
+    return limit;
+}
+
 void drawSprite(platform::Canvas& canvas, const sim::SimState& state, const Sprite& sprite,
                 sim::extended x, sim::extended y) {
     const QPoint corner = spriteCorner(state, x, y, sprite.halfSize);

@@ -45,7 +45,12 @@ TForm1::TForm1() {
     // What the sleeping Moon owes is drawn before the repaint, and the tick after it
     // brings the Moon back wherever the repaint covered it.
     connect(pic, &platform::PaintBox::aboutToPaint, Timer2, &platform::Timer::wakeUp);
-    connect(colorbox, &QComboBox::currentIndexChanged, Timer2, &platform::Timer::catchUp);
+    // The steps owed are traced in the colour of their time; the coming ones in the new one.
+    traceColor_ = colorbox->selectedColor();
+    connect(colorbox, &QComboBox::currentIndexChanged, this, [this] {
+        Timer2->wakeUp();
+        traceColor_ = colorbox->selectedColor();
+    });
     Timer1->keepPhaseWith(*Timer2);
     connect(comcls, &QPushButton::clicked, this, &TForm1::comclsClick);
     connect(Timer2, &platform::Timer::timeout, this, &TForm1::Timer2Timer);
@@ -106,17 +111,26 @@ void TForm1::Timer2Timer() {
     const std::optional<QString> words =
         skyWords_->refresh([this] { return sky_words::describeSky(state, skyFacts()); });
     if (words && Timer1->isActive()) news_->say([&words] { return *words; });
-    sleepMoonTimerAtRest();
+    sleepMoonTimer();
 }
 
-// With no countdown and no flight, nothing but the Moon changes the sky, and most of its
-// ticks leave its tile where it is: the timer sleeps until the tick that moves it, and
-// takes the steps owed then, or earlier when a player's action needs them.
-void TForm1::sleepMoonTimerAtRest() {
-    // About a second: the sky's words stay that fresh whatever the Moon does.
-    constexpr int kLongestSleepTicks = 62;
-    if (countdownsRunning_ > 0 || Timer1->isActive()) return;
+// Outside a countdown most of the Moon's ticks leave its tile where it is: the timer sleeps
+// until the tick that moves it, and takes the steps owed then, or earlier when a player's
+// action needs them. In flight it sleeps only as long as the satellite's timer does too.
+void TForm1::sleepMoonTimer() {
+    if (countdownsRunning_ > 0) return;
     Timer2->sleepTicks(scene::stepsUntilMoonTileMoves(state, kLongestSleepTicks));
+}
+
+// Most of the satellite's ticks plot a pixel that already shows the trace's colour. Its
+// steps are pure, so the flight is run ahead on a copy to the first tick that changes the
+// sky or ends the flight, and the timer sleeps until then; whatever the player does first
+// takes the steps owed and wakes it, so that the look ahead is made again.
+void TForm1::sleepSatelliteTimer() {
+    // The Moon's tile was drawn into: its next tick draws it again.
+    if (!Timer1->isActive() || pic->watchedAreaDrawn()) return;
+    Timer1->sleepTicks(scene::stepsUntilTraceChanges(state, pic->surface(), traceColor_.rgb(),
+                                                     kLongestSleepTicks));
 }
 
 sky_words::SkyFacts TForm1::skyFacts() const {
@@ -156,10 +170,13 @@ void TForm1::comstartClick() {
     power->setValue(kFullTank);
     showCountdown(kCountdownSeconds);
     for (int n = kCountdownSeconds; n > 0;) {
+        // The thread sleeps between events, each wait ending no later than the second does.
         const std::uint32_t t0 = platform::GetTickCount();
+        std::uint32_t waited = 0;
         do {
-            if (!platform::Application::processMessages()) return;
-        } while (platform::GetTickCount() - t0 <= kSecondMs);
+            if (!platform::Application::processMessages(kSecondMs + 1 - waited)) return;
+            waited = platform::GetTickCount() - t0;
+        } while (waited <= kSecondMs);
         --n;
         showCountdown(n);
         platform::Beep(kBeepHz, kBeepMs);
@@ -192,7 +209,8 @@ void TForm1::mvtsat() {
     }
     if (result.hitMoon || result.hitEarth)
         news_->say([this] { return sky_words::describeSky(state, skyFacts()); });
-    scene::plotTrace(pic->canvas(), state, state.sat.x, state.sat.y, colorbox->selectedColor());
+    scene::plotTrace(pic->canvas(), state, state.sat.x, state.sat.y, traceColor_);
+    sleepSatelliteTimer();
 }
 
 void TForm1::crashproc() {
@@ -211,7 +229,7 @@ void TForm1::comrightClick() { thrust(1, 0); }
 // Thrust spends fuel whenever there is some, flying or not: a launch overwrites the
 // velocity anyway.
 void TForm1::thrust(int dvx, int dvy) {
-    Timer2->catchUp();
+    Timer2->wakeUp();
     if (power->value() <= 0) return;
     state.sat.vx = state.sat.vx + dvx;
     state.sat.vy = state.sat.vy + dvy;

@@ -20,6 +20,8 @@ using TickSeam = Seam<steadyClockMs>;
 
 std::uint32_t GetTickCount() { return TickSeam::call(); }
 
+bool tickCounterIsReal() { return !TickSeam::replaced(); }
+
 void replaceTickCounter(TickCounter counter) { TickSeam::replace(std::move(counter)); }
 
 }  // namespace platform

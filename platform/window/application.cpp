@@ -6,12 +6,15 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QTranslator>
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
 
 #include "plain_backing_store.h"
+#include "platform/desktop/tick_count.h"
 #include "platform/sound/beep_device.h"
 #include "platform/sound/stream_name.h"
 #include "screen_colors.h"
@@ -219,8 +222,16 @@ void Application::reportingErrors(const std::function<void()>& handler) {
     }
 }
 
-bool Application::processMessages() {
+bool Application::processMessages(std::uint32_t waitMs) {
     static ProgramEnd* const end = new ProgramEnd(qApp);
+    if (waitMs > 0 && tickCounterIsReal() && !end->ending()) {
+        // Whatever comes first wakes the thread: an event, or this timer at the end of the wait.
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        deadline.setTimerType(Qt::PreciseTimer);
+        deadline.start(static_cast<int>(std::min<std::uint32_t>(waitMs, INT_MAX)));
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents();
     return !end->ending();

@@ -38,8 +38,8 @@ void startWatchdog() {
     });
 }
 
-// The window is closed while a handler spins on processMessages, as the game's countdown
-// does; the program must end, but only once that handler has finished.
+// The window is closed while a handler goes round processMessages without waiting; the
+// program must end, but only once that handler has finished.
 int closeDuringBusyHandler(Application& app) {
     ProbeForm& form = app.createForm<ProbeForm>();
     bool closed = false;
@@ -51,6 +51,25 @@ int closeDuringBusyHandler(Application& app) {
         });
         while (!closed) Application::processMessages();
         for (int i = 0; i < 1000; ++i) Application::processMessages();
+        report("handler done");
+    });
+    startWatchdog();
+    const int status = app.run();
+    report("event loop ended");
+    return status;
+}
+
+// The same close while the handler sleeps in processMessages for a minute at a time: the
+// close itself wakes it, and the program ends long before the minute is up.
+int closeDuringWaitingHandler(Application& app) {
+    ProbeForm& form = app.createForm<ProbeForm>();
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(20, &form, [&] {
+            form.close();
+            report("closed");
+        });
+        while (Application::processMessages(60000)) {
+        }
         report("handler done");
     });
     startWatchdog();
@@ -120,6 +139,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (scenario == "busy-close") return closeDuringBusyHandler(app);
+    if (scenario == "waiting-close") return closeDuringWaitingHandler(app);
     if (scenario == "throw") return throwFromHandlers(app);
     if (scenario == "throw-at-creation") return throwAtCreation(app);
     if (scenario == "qt-words") {
@@ -131,9 +151,9 @@ int main(int argc, char** argv) {
         report(platform::shellOpen(argv[2]) ? "opened" : "not opened");
         return 0;
     }
-    std::fprintf(
-        stderr,
-        "usage: platform_probe start|busy-close|throw|throw-at-creation|qt-words|open URL|beep HZ "
-        "MS [TIMES]\n");
+    std::fprintf(stderr,
+                 "usage: platform_probe "
+                 "start|busy-close|waiting-close|throw|throw-at-creation|qt-words|open URL|beep HZ "
+                 "MS [TIMES]\n");
     return 64;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
 
 #include "support/game_window.h"
@@ -133,6 +134,27 @@ TEST(CountdownTiming, RealTimeLastsALittleOverFiveAndAHalfSeconds) {
     platform::replaceBeeper({});
     EXPECT_GE(ms, 5500);
     EXPECT_LT(ms, 9000);
+}
+
+// On the real clock the countdown's thread sleeps until the next event or the end of the
+// second, where a wait that spins goes round the event loop hundreds of thousands of times.
+TEST(CountdownTiming, TheWaitSleepsBetweenEvents) {
+    // With the game's timers held, the label, the news and the beeps bring a few events a
+    // second; a hundred would be a wait that does not sleep.
+    constexpr int kMostWakeUpsASecond = 100;
+    GameWindow window;
+    BeepRecorder beeps(window.form);
+    int sleeps = 0;
+    int wakeUps = 0;
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    const QMetaObject::Connection counting[] = {
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] { ++sleeps; }),
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] { ++wakeUps; })};
+    QTest::mouseClick(window.form.comstart, Qt::LeftButton);
+    for (const QMetaObject::Connection& connection : counting) QObject::disconnect(connection);
+    ASSERT_EQ(beeps.beeps.size(), 5u);
+    EXPECT_GE(sleeps, 5) << "at least once a second";
+    EXPECT_LT(wakeUps, 5 * kMostWakeUpsASecond);
 }
 
 }  // namespace

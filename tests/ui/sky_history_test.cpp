@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QHashFunctions>
 #include <QStringList>
 #include <algorithm>
 #include <cstddef>
@@ -79,8 +80,9 @@ Film expectedFilm(const char* name, int side) {
     return film;
 }
 
-// How the Moon's timer is driven: one event per tick fired by hand, or at rest asleep until
-// it asks to wake, taking its owed steps from the tick counter as the game does.
+// How the game's timers are driven: one event per tick fired by hand, or asleep until they
+// ask to wake, taking their owed steps from the tick counter as the game does: the Moon's
+// at rest, and in flight the Moon's with the satellite's, which ticks together with it.
 enum class MoonTimer { PerTick, Sleeping };
 
 // Runs the game tick by tick, 16 ms of the tick counter each, and films what each tick left
@@ -102,11 +104,12 @@ public:
         platform::Timer& moon = *form_.Timer2;
         if (moonTimer_ == MoonTimer::PerTick || !moon.isSleeping()) {
             moon.fire();
+            if (form_.Timer1->isActive()) form_.Timer1->fire();
+            ++wakeUps_;
         } else if (static_cast<std::int32_t>(clock_.now() - moon.wakeupMs()) >= 0) {
             moon.catchUp();
             ++wakeUps_;
         }
-        if (form_.Timer1->isActive()) form_.Timer1->fire();
         platform::Application::processMessages();
         const sim::SimState& s = form_.state;
         const QRect around(scene::spriteCorner(s, s.moon.x, s.moon.y, kAround / 2),
@@ -141,6 +144,7 @@ public:
     QImage sky() const { return form_.pic->surface().copy(); }
     const Film& aroundTheMoon() const { return aroundTheMoon_; }
     int wakeUps() const { return wakeUps_; }
+    std::uint32_t now() const { return clock_.now(); }
 
     static constexpr int kAround = 60;  // the Moon's tile with a tile's width on every side
 
@@ -196,6 +200,26 @@ TEST(SleepingMoon, WakesForFewTicksAtRest) {
     for (int tick = 0; tick < kTicks; ++tick) recorder.tick();
     EXPECT_GT(recorder.wakeUps(), 0);
     EXPECT_LT(recorder.wakeUps(), kTicks / 4);
+}
+
+// In flight most ticks plot a pixel the trace already coloured, or one outside the sky, and
+// leave the Moon's tile where it is: the timers sleep through them, up to the tick that
+// changes a pixel. Half of them would already be far too many.
+TEST(SleepingMoon, WakesForFewTicksInFlight) {
+    GameWindow window;
+    TForm1& form = window.form;
+    SkyRecorder recorder(form, MoonTimer::Sleeping);
+    recorder.clickStartAfter(0);
+    // Round the Earth several times before it falls on the Moon, over its own trace.
+    for (int i = 0; i < 9; ++i) form.comup->click();
+    form.comright->click();
+    const int before = recorder.wakeUps();
+    int ticks = 0;
+    while (form.Timer1->isActive() && ticks < 20000) {
+        recorder.tick();
+        ++ticks;
+    }
+    EXPECT_LT(recorder.wakeUps() - before, ticks / 2);
 }
 
 struct FlightAfterRest {
@@ -278,6 +302,109 @@ TEST(SleepingMoon, PlayersActionsAtRestSeeTheMoonAsWithATickingMoon) {
         EXPECT_EQ(sleeping.moon, ticking.moon);
         EXPECT_TRUE(samePicture(sleeping.skyAtOnce, ticking.skyAtOnce));
         EXPECT_TRUE(samePicture(sleeping.skyNextTick, ticking.skyNextTick));
+    }
+}
+
+struct FlightAroundAction {
+    sim::Body moon, sat;
+    QImage skyAtOnce;
+    std::vector<std::size_t> skyEachTickAfter;  // a digest of the whole sky, tick by tick
+    int ticks;                                  // from the action to the crash
+    sim::Body satAtCrash;
+    QImage skyAtCrash;
+};
+
+constexpr int kRestBeforeFlightTicks = 300;
+
+// Launches after a rest, flies to the crash, launches again, over much the same path, and
+// flies `flightTicks` ticks.
+void flyFor(SkyRecorder& recorder, const TForm1& form, int flightTicks) {
+    for (int tick = 0; tick < kRestBeforeFlightTicks; ++tick) recorder.tick();
+    recorder.clickStartAfter(0);
+    for (int tick = 0; tick < 20000 && form.Timer1->isActive(); ++tick) recorder.tick();
+    recorder.clickStartAfter(0);
+    for (int tick = 0; tick < flightTicks; ++tick) recorder.tick();
+}
+
+// The first tick of the flight from `fromTick` on after which the sleeping timers sleep for
+// at least `ticks` ticks.
+int startOfALongSleep(int fromTick, int ticks) {
+    GameWindow window;
+    SkyRecorder recorder(window.form, MoonTimer::Sleeping);
+    flyFor(recorder, window.form, fromTick);
+    const platform::Timer& timer = *window.form.Timer2;
+    int flightTicks = fromTick;
+    for (; !timer.isSleeping() || timer.wakeupMs() - recorder.now() <
+                                      std::uint32_t(ticks * platform::Timer::kDesktopTickMs);
+         ++flightTicks) {
+        EXPECT_TRUE(window.form.Timer1->isActive()) << "no sleep that long";
+        if (!window.form.Timer1->isActive()) break;
+        recorder.tick();
+    }
+    return flightTicks;
+}
+
+// Flies `flightTicks` ticks, acts 7 ms into the next tick, and flies on to the crash.
+FlightAroundAction actInFlight(MoonTimer moonTimer, int flightTicks,
+                               const std::function<void(TForm1&)>& action) {
+    GameWindow window;
+    TForm1& form = window.form;
+    SkyRecorder recorder(form, moonTimer);
+    flyFor(recorder, form, flightTicks);
+    recorder.pass(7);
+    action(form);
+    platform::Application::processMessages();
+    FlightAroundAction flight{form.state.moon, form.state.sat, recorder.sky(), {}, 0, {}, {}};
+    while (form.Timer1->isActive() && flight.ticks < 20000) {
+        recorder.tick();
+        ++flight.ticks;
+        const QImage sky = recorder.sky();
+        flight.skyEachTickAfter.push_back(
+            qHashBits(sky.constBits(), static_cast<std::size_t>(sky.sizeInBytes())));
+    }
+    flight.satAtCrash = form.state.sat;
+    flight.skyAtCrash = recorder.sky();
+    return flight;
+}
+
+// Whatever the player does in flight first takes the steps the sleeping timers owe, in
+// order, and ends their sleep: the sky then shows at every tick what it shows with timers
+// that tick.
+TEST(SleepingMoon, PlayersActionsInFlightSeeTheSkyAsWithTickingTimers) {
+    // Long enough for a stale look ahead to show late.
+    constexpr int kLongSleepTicks = 6;
+    const struct {
+        const char* action;
+        std::function<void(TForm1&)> act;
+    } actions[] = {
+        {"a hard push",
+         [](TForm1& form) {
+             for (int i = 0; i < 20; ++i) form.comleft->click();
+         }},
+        {"a colour chosen", [](TForm1& form) { form.colorbox->setCurrentIndex(3); }},
+        {"traces cleared", [](TForm1& form) { form.comcls->click(); }},
+        {"the sky repainted", [](TForm1& form) { form.pic->invalidate(form.pic->rect()); }},
+    };
+    for (const int fromTick : {100, 600}) {
+        const int flightTicks = startOfALongSleep(fromTick, kLongSleepTicks);
+        for (const auto& a : actions) {
+            SCOPED_TRACE(testing::Message() << a.action << " after " << flightTicks << " ticks");
+            const FlightAroundAction ticking = actInFlight(MoonTimer::PerTick, flightTicks, a.act);
+            const FlightAroundAction sleeping =
+                actInFlight(MoonTimer::Sleeping, flightTicks, a.act);
+            EXPECT_EQ(sleeping.moon, ticking.moon);
+            EXPECT_EQ(sleeping.sat, ticking.sat);
+            EXPECT_TRUE(samePicture(sleeping.skyAtOnce, ticking.skyAtOnce));
+            EXPECT_EQ(sleeping.ticks, ticking.ticks);
+            const auto differs =
+                std::mismatch(ticking.skyEachTickAfter.begin(), ticking.skyEachTickAfter.end(),
+                              sleeping.skyEachTickAfter.begin(), sleeping.skyEachTickAfter.end());
+            EXPECT_EQ(differs.first, ticking.skyEachTickAfter.end())
+                << "the sky differs " << differs.first - ticking.skyEachTickAfter.begin() + 1
+                << " ticks after the action";
+            EXPECT_EQ(sleeping.satAtCrash, ticking.satAtCrash);
+            EXPECT_TRUE(samePicture(sleeping.skyAtCrash, ticking.skyAtCrash));
+        }
     }
 }
 

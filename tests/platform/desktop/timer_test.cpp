@@ -5,8 +5,10 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/desktop/tick_count.h"
 #include "support/gui_helpers.h"
@@ -93,9 +95,9 @@ TEST_F(SleepingTimer, OwesOneEventPerIntervalAndDeliversThemWhenAsked) {
     EXPECT_EQ(events, 3) << "nothing more is owed at the same moment";
 
     sleepTicks = 0;
-    now = 1000 + 9 * kTick;
+    now = 1000 + 7 * kTick;  // the end of that sleep
     timer.wakeUp();
-    EXPECT_EQ(events, 10);
+    EXPECT_EQ(events, 8);
     EXPECT_FALSE(timer.isSleeping());
 }
 
@@ -117,6 +119,75 @@ TEST_F(SleepingTimer, StaysAwakeForShortOrImpossibleSleepsAndWhenOff) {
         timer.sleepTicks(c.ticks);
         EXPECT_FALSE(timer.isSleeping());
         timer.setActive(true);
+    }
+}
+
+// A process stopped and continued, or a clock set forward or back, while the timer sleeps:
+// the events it owes are those of the sleep and no more, and it ticks on at once.
+TEST(Timer, AStallOrAClockJumpOwesNoMoreThanTheSleep) {
+    constexpr std::uint32_t kTick = Timer::kDesktopTickMs;
+    constexpr int kSleepTicks = 5;
+    constexpr std::uint32_t kDay = 24u * 3600 * 1000;
+    const struct {
+        const char* what;
+        std::uint32_t jumpMs;  // added to the tick counter, modulo 2^32
+    } cases[] = {
+        {"stopped for 30 s", 30'000},
+        {"a day forward", kDay},
+        {"25 days forward, past what a signed difference tells", 25 * kDay},
+        {"an hour back", 0u - 3600u * 1000},
+        {"one tick back", 0u - kTick},
+        {"just past the sleep's end", kSleepTicks * kTick + kTick},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::uint32_t now = 1000;
+        platform::replaceTickCounter([&now] { return now; });
+        const auto realClock = qScopeGuard([] { platform::replaceTickCounter({}); });
+        Timer timer;
+        timer.setInterval(1);
+        timer.setActive(true);
+        int events = 0;
+        QObject::connect(&timer, &Timer::timeout, [&] {
+            if (++events == 1) timer.sleepTicks(kSleepTicks);
+        });
+        timer.fire();
+        ASSERT_TRUE(timer.isSleeping());
+
+        now += c.jumpMs;
+        timer.catchUp();
+        EXPECT_EQ(events, 1 + kSleepTicks);
+        EXPECT_FALSE(timer.isSleeping());
+        // The next tick is armed from now, one interval on.
+        const QTimer* clock = timer.findChild<QTimer*>();
+        ASSERT_TRUE(clock->isActive());
+        EXPECT_LE(clock->remainingTime(), int(kTick));
+        QSignalSpy ticks(&timer, &Timer::timeout);
+        EXPECT_TRUE(ticks.wait(2000));
+    }
+}
+
+// The same stall met by the timer's own wake-up, which finds the counter moved on or back.
+TEST(Timer, WakesFromAStallOnItsOwnWithTheSleepsEventsOnly) {
+    for (const std::uint32_t jumpMs : {30'000u, 0u - 3600u * 1000}) {
+        SCOPED_TRACE(static_cast<std::int32_t>(jumpMs));
+        std::uint32_t now = 1000;
+        platform::replaceTickCounter([&now] { return now; });
+        const auto realClock = qScopeGuard([] { platform::replaceTickCounter({}); });
+        Timer timer;
+        timer.setInterval(1);
+        timer.setActive(true);
+        std::vector<std::uint32_t> seen;  // the tick counter at each event
+        QObject::connect(&timer, &Timer::timeout, [&] {
+            seen.push_back(now);
+            if (seen.size() == 1) timer.sleepTicks(3);
+            // After the stall the clock moves on with real time again.
+            if (seen.size() >= 4) now += Timer::kDesktopTickMs;
+        });
+        timer.fire();
+        now += jumpMs;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() >= 6; }, 5000));
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), 1000 + jumpMs), 3) << "the sleep's events";
     }
 }
 
@@ -156,6 +227,63 @@ TEST(Timer, APacedTimerTicksRightAfterItsLeader) {
     const std::size_t before = order.size();
     ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() >= before + 3; }, 5000));
     EXPECT_EQ(order.substr(before), std::string(order.size() - before, 'F'));
+}
+
+// Two timers that tick together sleep only once both have asked, until the sooner wake-up,
+// and then deliver what they owe tick by tick, the leader's event first in each.
+TEST(Timer, TimersThatTickTogetherSleepTogether) {
+    constexpr std::uint32_t kTick = Timer::kDesktopTickMs;
+    std::uint32_t now = 1000;
+    platform::replaceTickCounter([&now] { return now; });
+    const auto realClock = qScopeGuard([] { platform::replaceTickCounter({}); });
+    Timer leader, follower;
+    for (Timer* timer : {&leader, &follower}) {
+        timer->setInterval(1);
+        timer->hold();
+    }
+    follower.keepPhaseWith(leader);
+    leader.setActive(true);
+    follower.setActive(true);
+    std::string order;
+    int leaderSleep = 5, followerSleep = 3;
+    QObject::connect(&leader, &Timer::timeout, [&] {
+        order += 'L';
+        leader.sleepTicks(leaderSleep);
+    });
+    QObject::connect(&follower, &Timer::timeout, [&] {
+        order += 'F';
+        follower.sleepTicks(followerSleep);
+    });
+
+    leader.fire();
+    EXPECT_FALSE(leader.isSleeping()) << "while the follower has not asked";
+    follower.fire();
+    ASSERT_TRUE(leader.isSleeping());
+    EXPECT_TRUE(follower.isSleeping());
+    EXPECT_EQ(leader.wakeupMs(), 1000 + 3 * kTick) << "the sooner wake-up";
+    EXPECT_EQ(follower.wakeupMs(), leader.wakeupMs());
+
+    order.clear();
+    now += 3 * kTick;
+    follower.catchUp();
+    EXPECT_EQ(order, "LFLFLF");
+    EXPECT_EQ(leader.wakeupMs(), now + 3 * kTick);
+
+    // A stall owes the pair's sleep and no more.
+    order.clear();
+    now += 30'000;
+    leader.catchUp();
+    EXPECT_EQ(order, "LFLFLF");
+    EXPECT_EQ(leader.wakeupMs(), now + 3 * kTick) << "counted from the end of the stall";
+
+    // Waking either wakes both.
+    order.clear();
+    leaderSleep = followerSleep = 0;
+    now += kTick;
+    follower.wakeUp();
+    EXPECT_EQ(order, "LF");
+    EXPECT_FALSE(leader.isSleeping());
+    EXPECT_FALSE(follower.isSleeping());
 }
 
 TEST(Timer, IsNeverShownNorFocused) {

@@ -1,11 +1,18 @@
+#include "platform/window/application.h"
+
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 
 #include "../probe.h"
+#include "platform/desktop/tick_count.h"
 
 namespace {
 
@@ -96,6 +103,49 @@ TEST(Application, QtsOwnWordsComeInFrench) {
 TEST(Application, ClosingTheWindowDuringABusyHandlerEndsTheLoopOnlyAfterTheHandler) {
     const ProbeResult run = runProbe({"busy-close"});
     expectEnded(run, 0, "closed\nhandler done\nevent loop ended\n", "");
+}
+
+TEST(Application, ClosingTheWindowWakesAHandlerWaitingForEvents) {
+    const ProbeResult run = runProbe({"waiting-close"});
+    expectEnded(run, 0, "closed\nhandler done\nevent loop ended\n", "");
+}
+
+// How often the thread went to sleep in the event dispatcher while `run` ran.
+int sleepsDuring(const std::function<void()>& run) {
+    int sleeps = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(QAbstractEventDispatcher::instance(),
+                         &QAbstractEventDispatcher::aboutToBlock, [&sleeps] { ++sleeps; });
+    run();
+    QObject::disconnect(counting);
+    return sleeps;
+}
+
+// A handler that waits sleeps until the next event: it wakes with it, not at the end of the
+// wait, and handles it there.
+TEST(Application, AWaitForEventsSleepsUntilTheFirstOne) {
+    // Far beyond any late wake-up of a loaded machine, far short of the wait.
+    constexpr qint64 kWokenByTheEventMs = 30000;
+    bool handled = false;
+    QTimer::singleShot(30, [&handled] { handled = true; });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const int sleeps = sleepsDuring([&handled] {
+        while (!handled) ASSERT_TRUE(platform::Application::processMessages(600000));
+    });
+    EXPECT_GE(sleeps, 1);
+    EXPECT_LT(elapsed.elapsed(), kWokenByTheEventMs);
+}
+
+// A test's clock moves only when the test reads it: waiting for it would never end.
+TEST(Application, AWaitOnATestsClockHandlesWhatIsPendingAndReturns) {
+    platform::replaceTickCounter([] { return 0u; });
+    bool handled = false;
+    QTimer::singleShot(0, [&handled] { handled = true; });
+    const int sleeps = sleepsDuring([] { platform::Application::processMessages(600000); });
+    platform::replaceTickCounter({});
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(sleeps, 0);
 }
 
 TEST(Application, ErrorsEscapingHandlersAreReportedInOneLineAndTheProgramCarriesOn) {

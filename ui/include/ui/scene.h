@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+
 #include "platform/controls/canvas.h"
 #include "sim/simulation.h"
 
@@ -23,6 +25,12 @@ QRect moonTile(const sim::SimState& state, sim::extended x, sim::extended y);
 // How many Moon steps from now the first one that moves its tile is; `limit` when none of
 // that many does.
 int stepsUntilMoonTileMoves(const sim::SimState& state, int limit);
+
+// How many ticks of the flight from now the first one that changes a pixel of `sky` or ends
+// the flight is, the Moon moving on with the satellite; `limit` when none of that many
+// does. Until then each trace pixel lands outside the sky or on one that already shows
+// `trace`.
+int stepsUntilTraceChanges(const sim::SimState& state, const QImage& sky, QRgb trace, int limit);
 
 // A square picture of the resources, drawn centred on a point, and half its side.
 struct Sprite {

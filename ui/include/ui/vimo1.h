@@ -63,7 +63,12 @@ private:
     // and the crash.
     platform::Announcer* news_;
 
-    void sleepMoonTimerAtRest();
+    // About a second: the sky's words stay that fresh whatever the Moon does.
+    static constexpr int kLongestSleepTicks = 62;
+    void sleepMoonTimer();
+    void sleepSatelliteTimer();
+    // The colour chosen in colorbox, read once per choice.
+    platform::Color traceColor_ = platform::white;
 
     int countdownsRunning_ = 0;
 };

@@ -9,6 +9,10 @@ namespace platform {
 // callers compare with unsigned differences.
 std::uint32_t GetTickCount();
 
+// Whether the tick counter is the real clock, whose time passes while the thread waits. A
+// test's clock moves only as the test moves it, so nothing may wait for it to move.
+bool tickCounterIsReal();
+
 // Seam for tests: install a clock of their own; an empty function puts the real one back.
 using TickCounter = std::function<std::uint32_t()>;
 void replaceTickCounter(TickCounter counter);

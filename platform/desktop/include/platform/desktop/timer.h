@@ -13,7 +13,8 @@ namespace platform {
 // A receiver that knows its next few events will change nothing can let the thread sleep
 // through them (sleepTicks): the events are not lost but owed, one per interval of the tick
 // counter, and all arrive together when the timer wakes, or earlier when the receiver asks
-// for them (catchUp, wakeUp).
+// for them (catchUp, wakeUp). A sleep owes no more events than it chose to sleep through,
+// however long the thread really stood still or however far the tick counter jumped.
 class Timer : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int interval READ interval WRITE setInterval)
@@ -34,18 +35,22 @@ public:
     // The interval the timer really runs at: never below kDesktopTickMs.
     int effectiveInterval() const;
 
-    // From the event being handled (or the last one), the timer next wakes the thread
-    // `ticks` intervals later, and then delivers every event owed by then. Each event
-    // delivered ends the sleep unless its handler asks again. A timer that paces another
-    // stays awake, and so does one asked for fewer than two ticks or for longer than it
-    // can wait.
+    // From the event being handled (or the last one), the timer may let the thread sleep
+    // for `ticks` intervals, and then delivers every event owed by then. Each event
+    // delivered ends the sleep unless its handler asks again. A timer and the one it paces
+    // tick together, so the thread sleeps only once both have asked, until the sooner of
+    // their wake-ups. A timer stays awake when asked for fewer than two ticks or for longer
+    // than it can wait.
     void sleepTicks(int ticks);
-    bool isSleeping() const { return sleeping_; }
-    // The tick counter's reading at which a sleeping timer wakes.
-    std::uint32_t wakeupMs() const { return wakeupMs_; }
-    // Delivers now the events a sleeping timer owes; the sleep goes on unless they end it.
+    // Whether the thread sleeps through this timer's next events, and when it wakes, on the
+    // tick counter.
+    bool isSleeping() const;
+    std::uint32_t wakeupMs() const;
+    // Delivers now the events a sleeping timer owes, with those of the timer it ticks
+    // together with; the sleep goes on unless they end it.
     void catchUp();
-    // Delivers the events owed and goes back to one event per interval.
+    // Delivers the events owed, and the timer and the one it ticks together with go back to
+    // one event per interval.
     void wakeUp();
 
     // Makes this timer tick right after `leader`, in the same wake-up of the thread, for as
@@ -64,21 +69,33 @@ signals:
 
 private:
     void onTimeout();
-    void deliver();
+    // The timer whose ticks bring this one's events: its leader while it keeps phase with
+    // one, otherwise itself.
+    Timer& clock() { return paced_ ? *leader_ : *this; }
+    const Timer& clock() const { return paced_ ? *leader_ : *this; }
+    Timer* pacedFollower() const;
+    // For a clock: whether it and the timer it paces have all asked to sleep, and for how
+    // long from the last event, the sooner wake-up of the two.
+    bool sleeps() const;
+    std::uint32_t sleepMs() const;
+    void deliverOwed();
+    void deliverTick();
+    void armForSleep();
     void arm(int delayMs);
     void armFor(std::int64_t delayMs);
     std::uint32_t lastDueMs();
-    bool pacesAnother() const;
 
     QTimer timer_;
     int interval_ = 1000;
     bool active_ = false;
-    bool sleeping_ = false;
+    // Its handler asked to sleep, and no event has come since.
+    bool asleep_ = false;
     bool held_ = false;
     bool paced_ = false;
     // When the last event was due, on the tick counter; read only once a sleep needs it,
     // so that a timer that never sleeps never reads the counter.
     std::optional<std::uint32_t> lastDueMs_;
+    // Where its own sleep ends, on the tick counter.
     std::uint32_t wakeupMs_ = 0;
     Timer* leader_ = nullptr;
     Timer* follower_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,10 +46,12 @@ public:
     // Shows the main window and runs the event loop until it is closed.
     int run();
 
-    // Handles every pending event (timers, repaints, clicks) and returns at once: true while
-    // the program goes on, false once it is ending (its last window closed, or it was told to
-    // quit), so that a handler waiting in here can unwind.
-    static bool processMessages();
+    // Handles every pending event (timers, repaints, clicks): true while the program goes on,
+    // false once it is ending (its last window closed, or it was told to quit), so that a
+    // handler waiting in here can unwind. With nothing pending, the thread first sleeps until
+    // an event comes or `waitMs` of the tick counter have passed; with none, it returns at
+    // once. A test's stand-in for the tick counter is never waited for.
+    static bool processMessages(std::uint32_t waitMs = 0);
 
 private:
     static void reportingErrors(const std::function<void()>& handler);

@@ -95,7 +95,8 @@ measure_run() {
     local program=$1 clicks=$2 window c0 c1 c2 c3 c4 w0 w1 w3 w4
     "$program" 2>>"$work/programs.log" &
     program_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" | head -n 1)
+    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" | head -n 1) || true
+    [[ -n $window ]] || { echo "$program showed no window (see $work/programs.log)" >&2; exit 1; }
     sleep "$settle_s"
     c0=$(cpu_ns "$program_pid") w0=$(wakeups "$program_pid")
     sleep "$idle_s"

@@ -96,7 +96,11 @@ measure_run() {
     "$program" 2>>"$work/programs.log" &
     program_pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" | head -n 1) || true
-    [[ -n $window ]] || { echo "$program showed no window (see $work/programs.log)" >&2; exit 1; }
+    if [[ -z $window ]]; then
+        echo "$program showed no window; it said:" >&2
+        tail -n 5 "$work/programs.log" >&2
+        exit 1
+    fi
     sleep "$settle_s"
     c0=$(cpu_ns "$program_pid") w0=$(wakeups "$program_pid")
     sleep "$idle_s"

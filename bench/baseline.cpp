@@ -1,13 +1,15 @@
 // The cheapest Qt program that shows what the game shows at rest: a window of the game's
 // size with the game's captions in its font, at the same sizes and places (four labels, two
-// push buttons, a gauge, a colour list of one item), and a sky whose one 16 ms timer moves a
-// 20 x 20 tile and repaints only the old and new tiles. The game's costs are measured
-// against it, so that what any captioned window pays is left out of the ratios. The places
-// are the game's own, read from the file the build writes (ORBAVEL_LAYOUT_PLACES).
+// push buttons, a gauge, a colour list of one item), and a 550 x 550 sky kept in a picture of
+// its own, as the game keeps its, where one 16 ms timer moves a 20 x 20 tile and repaints
+// only the old and new tiles. The game's costs are measured against it, so that what any
+// captioned window pays is left out of the ratios. The places are the game's own, read from
+// the file the build writes (ORBAVEL_LAYOUT_PLACES).
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -20,6 +22,7 @@ namespace {
 
 constexpr int kTickMs = 16;
 constexpr int kTile = 20;
+const QColor kNavy(0, 0, 128);
 // The font the game's layout ends up drawn in, named outright.
 const char* const kFamily = "Liberation Sans";
 constexpr int kFontPixels = 11;
@@ -56,9 +59,12 @@ Places readPlaces() {
 
 class Sky : public QWidget {
 public:
-    Sky(QWidget* parent, const QRect& place) : QWidget(parent) {
+    Sky(QWidget* parent, const QRect& place)
+        : QWidget(parent), surface_(place.size(), QImage::Format_RGB32) {
         setGeometry(place);
         setAttribute(Qt::WA_OpaquePaintEvent);
+        surface_.fill(kNavy);
+        drawTile();
         timer_.setTimerType(Qt::PreciseTimer);
         connect(&timer_, &QTimer::timeout, this, &Sky::tick);
         timer_.start(kTickMs);
@@ -66,9 +72,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        QPainter painter(this);
-        painter.fillRect(event->rect(), QColor(0, 0, 128));
-        painter.fillRect(tileRect(), Qt::lightGray);
+        QPainter(this).drawImage(event->rect(), surface_, event->rect());
     }
 
 private:
@@ -77,13 +81,19 @@ private:
         return QRect(QPoint(step_ % (side - kTile), side / 2), QSize(kTile, kTile));
     }
 
+    void drawTile() { QPainter(&surface_).fillRect(tileRect(), Qt::lightGray); }
+
     void tick() {
         const QRect old = tileRect();
+        QPainter(&surface_).fillRect(old, kNavy);
         ++step_;
+        drawTile();
         update(old);
         update(tileRect());
     }
 
+    // The sky the game keeps of its own: the picture it draws into and shows from.
+    QImage surface_;
     QTimer timer_;
     int step_ = 0;
 };

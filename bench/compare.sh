@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # The game's costs against the cheapest captioned Qt window that does the same at rest
-# (orbavel_baseline: the game's captions, font and places, and a 16 ms tile timer), both on
-# a private Xvfb with a null sound device and a private session bus, as on a desktop:
+# (orbavel_baseline: the game's captions, font and places, a 550 x 550 sky kept in a picture
+# and a 16 ms tile timer), both on a private Xvfb with a null sound device and a private
+# session bus, as on a desktop, in alternating rounds:
 #   - start-up: from starting the program to its window mapped (MapNotify) and to its first
 #     frame on the X server (first_frame);
-#   - CPU over 20 s at rest (the Moon moving), from utime + stime in /proc/<pid>/stat, and the
-#     wakeups a second: voluntary context switches of all its threads;
-#   - the same over 15 s of flight, from 7 s after a click on Start (the countdown's busy
-#     wait is over by then), against the baseline going on at rest;
+#   - processor time (all threads' schedstat) and wakeups (voluntary context switches) over
+#     20 s at rest, the Moon moving;
+#   - processor time over the 5 s from a click on Start to the launch, and over 15 s of flight
+#     from 2 s after it, with the wakeups; the baseline, which has neither, at rest meanwhile;
 #   - peak resident memory, VmHWM in /proc/<pid>/status at the end of the run.
-# Medians of RUNS runs (5 unless set), then the ratio game / baseline. Then (unless CALLGRIND=0)
+# Each figure: the median of RUNS rounds (5 unless set) with its range, and the median of the
+# rounds' ratios game / baseline with theirs, judged against its goal. Then (unless CALLGRIND=0)
 # the instructions each program runs to its first frame, from one start-up under callgrind,
 # whose profiles stay in the build's bench folder for callgrind_annotate.
 #
@@ -27,7 +29,8 @@ build=${1:-$top/build-bench}
 runs=${RUNS:-5}
 settle_s=2
 idle_s=20
-countdown_s=7
+countdown_s=5
+takeoff_s=2
 flight_s=15
 
 [[ -f $build/CMakeCache.txt ]] || cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -70,111 +73,150 @@ export XDG_RUNTIME_DIR=$work/runtime
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
-ticks_per_s=$(getconf CLK_TCK)
-
-# utime + stime of the whole process, in clock ticks; the fields after the command name.
-cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
+# Processor time of the program's living threads so far, in nanoseconds: the first field of
+# each thread's schedstat, exact where utime and stime count 10 ms ticks.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ n += $1 } END { printf "%.0f", n }'; }
 
 # Voluntary context switches of all threads: each is the process going to sleep, so one wakeup.
 wakeups() { cat /proc/"$1"/task/*/status | awk '/^voluntary_ctxt_switches:/ { n += $2 } END { print n }'; }
 
 per_second() { awk -v n="$1" -v s="$2" 'BEGIN { printf "%.1f", n / s }'; }
 
-cpu_percent() { awk -v t="$1" -v s="$2" -v hz="$ticks_per_s" 'BEGIN { printf "%.2f", 100 * t / hz / s }'; }
+cpu_percent() { awk -v ns="$1" -v s="$2" 'BEGIN { printf "%.3f", 100 * ns / 1e9 / s }'; }
 
-peak_rss_mib() { awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
+peak_rss_mib() { awk '/^VmHWM:/ { printf "%.2f", $2 / 1024 }' "/proc/$1/status"; }
 
-# Of the numbers in one space-separated string.
-median() { tr ' ' '\n' <<<"$1" | sed '/^$/d' | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-
-# One run: rest, then the click on Start (the game only), the countdown, then the flight. Sets
-# run_idle and run_flight (CPU %), run_idle_wakeups and run_flight_wakeups (a second) and
-# run_rss (peak MiB); no subshell, so that the exit trap knows the pid.
+# One run: rest; then the click on Start (the game only), the five seconds to the launch, a
+# pause while the flight gets going, and the flight. The baseline, which has no countdown or
+# flight, is measured over the same spans at rest. Sets run[figure] for each figure; no
+# subshell, so that the exit trap knows the pid.
+declare -A run
 measure_run() {
-    local program=$1 clicks=$2 window c0 c1 c2 c3 w0 w1 w2 w3
+    local program=$1 clicks=$2 window c0 c1 c2 c3 c4 w0 w1 w3 w4
     "$program" 2>>"$work/programs.log" &
     program_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" | head -n 1)
+    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" | head -n 1) || true
+    if [[ -z $window ]]; then
+        echo "$program showed no window; it said:" >&2
+        tail -n 5 "$work/programs.log" >&2
+        exit 1
+    fi
     sleep "$settle_s"
-    c0=$(cpu_ticks "$program_pid") w0=$(wakeups "$program_pid")
+    c0=$(cpu_ns "$program_pid") w0=$(wakeups "$program_pid")
     sleep "$idle_s"
-    c1=$(cpu_ticks "$program_pid") w1=$(wakeups "$program_pid")
+    c1=$(cpu_ns "$program_pid") w1=$(wakeups "$program_pid")
     [[ $clicks == yes ]] && xdotool mousemove --window "$window" "$start_x" "$start_y" click 1
     sleep "$countdown_s"
-    c2=$(cpu_ticks "$program_pid") w2=$(wakeups "$program_pid")
+    c2=$(cpu_ns "$program_pid")
+    sleep "$takeoff_s"
+    c3=$(cpu_ns "$program_pid") w3=$(wakeups "$program_pid")
     sleep "$flight_s"
-    c3=$(cpu_ticks "$program_pid") w3=$(wakeups "$program_pid")
-    run_idle=$(cpu_percent $((c1 - c0)) "$idle_s")
-    run_flight=$(cpu_percent $((c3 - c2)) "$flight_s")
-    run_idle_wakeups=$(per_second $((w1 - w0)) "$idle_s")
-    run_flight_wakeups=$(per_second $((w3 - w2)) "$flight_s")
-    run_rss=$(peak_rss_mib "$program_pid")
+    c4=$(cpu_ns "$program_pid") w4=$(wakeups "$program_pid")
+    run[idle]=$(cpu_percent $((c1 - c0)) "$idle_s")
+    run[idle_wakeups]=$(per_second $((w1 - w0)) "$idle_s")
+    run[countdown]=$(cpu_percent $((c2 - c1)) "$countdown_s")
+    run[flight]=$(cpu_percent $((c4 - c3)) "$flight_s")
+    run[flight_wakeups]=$(per_second $((w4 - w3)) "$flight_s")
+    run[rss]=$(peak_rss_mib "$program_pid")
     kill "$program_pid"
     wait "$program_pid" 2>/dev/null || true
     program_pid=
 }
 
-declare -A mapped startup idle flight idle_wakeups flight_wakeups rss
-for name in game baseline; do
-    mapped[$name]='' startup[$name]='' idle[$name]='' flight[$name]='' rss[$name]=''
-    idle_wakeups[$name]='' flight_wakeups[$name]=''
-done
+# Each figure's values, one per round, in the order of the rounds: values[game.idle] and
+# values[baseline.idle] hold the same rounds, so that their ratios pair the runs alternated.
+declare -A values
+note() { values[$1.$2]+=" $3"; }
 program_of() { [[ $1 == game ]] && echo "$game" || echo "$baseline"; }
 
-echo "Start-up: $runs runs each after one warm-up, alternating." >&2
+echo "Start-up: $runs rounds after one warm-up each, alternating." >&2
 for name in game baseline; do "$first_frame" "$(program_of $name)" >/dev/null; done
-for run in $(seq "$runs"); do
+for round in $(seq "$runs"); do
     for name in game baseline; do
         read -r map frame < <("$first_frame" "$(program_of $name)")
-        mapped[$name]+=" $map" startup[$name]+=" $frame"
+        note $name mapped "$map"
+        note $name frame "$frame"
     done
 done
 
-echo "CPU and memory: $runs runs each of ${settle_s} + ${idle_s} + ${countdown_s} + ${flight_s} s." >&2
-for run in $(seq "$runs"); do
+echo "CPU and memory: $runs rounds of ${settle_s} + ${idle_s} + ${countdown_s} + ${takeoff_s}" \
+    "+ ${flight_s} s each, alternating." >&2
+for round in $(seq "$runs"); do
     for name in game baseline; do
         clicks=no
         [[ $name == game ]] && clicks=yes
         measure_run "$(program_of $name)" "$clicks"
-        idle[$name]+=" $run_idle" flight[$name]+=" $run_flight" rss[$name]+=" $run_rss"
-        idle_wakeups[$name]+=" $run_idle_wakeups" flight_wakeups[$name]+=" $run_flight_wakeups"
-        echo "  run $run $name: idle ${run_idle}% (${run_idle_wakeups} wakeups/s)," \
-            "flight ${run_flight}% (${run_flight_wakeups}/s), peak ${run_rss} MiB" >&2
+        for figure in idle idle_wakeups countdown flight flight_wakeups rss; do
+            note $name $figure "${run[$figure]}"
+        done
+        echo "  round $round $name: rest ${run[idle]}% (${run[idle_wakeups]} wakeups/s)," \
+            "click to launch ${run[countdown]}%, flight ${run[flight]}%" \
+            "(${run[flight_wakeups]}/s), peak ${run[rss]} MiB" >&2
     done
 done
 
-row() {
-    local label=$1 unit=$2 goal=$3 g b
-    shift 3
-    g=$(median "$1")
-    b=$(median "$2")
-    awk -v l="$label" -v u="$unit" -v g="$g" -v b="$b" -v goal="$goal" 'BEGIN {
-        r = g / b
-        verdict = goal == "-" ? "" : (r <= goal ? "meets" : "misses")
-        printf "%-28s %10s %-4s %10s %-4s %6.2f   %s %s\n", l, g, u, b, u, r,
-            goal == "-" ? "" : "goal <= " goal, verdict
-    }'
-}
-
-echo
-printf '%-28s %15s %15s %6s\n' "median of $runs" game baseline ratio
-row "start-up to mapped window" ms 1.1 "${mapped[game]}" "${mapped[baseline]}"
-row "start-up to first frame" ms 1.1 "${startup[game]}" "${startup[baseline]}"
-row "CPU at rest (${idle_s} s)" "%" 0.2 "${idle[game]}" "${idle[baseline]}"
-row "wakeups/s at rest" /s - "${idle_wakeups[game]}" "${idle_wakeups[baseline]}"
-awk -v w="$(median "${idle_wakeups[game]}")" 'BEGIN {
-    printf "%-28s %10s /s   goal <= 30/s %s\n", "  the game alone", w, w <= 30 ? "meets" : "misses" }'
-row "CPU in flight vs. rest" "%" 1.0 "${flight[game]}" "${idle[baseline]}"
-row "wakeups/s in flight" /s - "${flight_wakeups[game]}" "${idle_wakeups[baseline]}"
-row "peak resident memory" MiB 1.05 "${rss[game]}" "${rss[baseline]}"
 if [[ ${CALLGRIND:-1} == 1 ]]; then
-    declare -A instructions
+    echo "Instructions to the first frame: one start-up of each under callgrind." >&2
     for name in game baseline; do
         profile=$build/bench/$name.callgrind
         "$first_frame" valgrind -q --tool=callgrind --callgrind-out-file="$profile" \
             "$(program_of $name)" >/dev/null
-        instructions[$name]=$(awk '/^totals:/ { printf "%.1f", $2 / 1e6 }' "$profile")
+        note $name instructions "$(awk '/^totals:/ { printf "%.1f", $2 / 1e6 }' "$profile")"
     done
-    row "instructions to first frame" M 1.15 "${instructions[game]}" "${instructions[baseline]}"
 fi
-echo "(CPU in per cent of one core; display $DISPLAY, $(nproc) cores)"
+
+# "median min max" of one figure's values.
+spread() { tr ' ' '\n' <<<"$1" | sed '/^$/d' | sort -g | awk '{ v[NR] = $1 } END {
+    print v[int((NR + 1) / 2)], v[1], v[NR] }'; }
+
+# "median min max" of the round-by-round ratios of two figures' values.
+ratio_spread() {
+    spread "$(awk -v g="$1" -v b="$2" 'BEGIN { n = split(g, x, " "); split(b, y, " ")
+        for (i = 1; i <= n; ++i) printf " %.3f", (y[i] > 0 ? x[i] / y[i] : 0) }')"
+}
+
+figure() { printf '%s (%s-%s)' "$1" "$2" "$3"; }
+
+verdict() { awk -v v="$1" -v goal="$2" 'BEGIN { print v <= goal ? "met" : "missed" }'; }
+
+# A figure judged as the ratio of the game's to the baseline's: the medians of the rounds and
+# their range, then the median of the rounds' ratios and their range.
+ratio_row() {
+    local label=$1 unit=$2 goal=$3 game_values=$4 baseline_values=$5 g b r
+    read -r -a g <<<"$(spread "$game_values")"
+    read -r -a b <<<"$(spread "$baseline_values")"
+    read -r -a r <<<"$(ratio_spread "$game_values" "$baseline_values")"
+    printf '%-40s %-24s %-24s %-20s <= %-5s %s\n' "$label ($unit)" "$(figure "${g[@]}")" \
+        "$(figure "${b[@]}")" "$(figure "${r[@]}")" "$goal x" "$(verdict "${r[0]}" "$goal")"
+}
+
+# A figure judged as the game's own count, the baseline's beside it.
+count_row() {
+    local label=$1 unit=$2 goal=$3 game_values=$4 baseline_values=$5 g b
+    read -r -a g <<<"$(spread "$game_values")"
+    read -r -a b <<<"$(spread "$baseline_values")"
+    printf '%-40s %-24s %-24s %-20s <= %-5s %s\n' "$label ($unit)" "$(figure "${g[@]}")" \
+        "$(figure "${b[@]}")" "" "$goal" "$(verdict "${g[0]}" "$goal")"
+}
+
+v() { echo "${values[$1]:-}"; }
+
+echo
+echo "Medians of $runs alternating rounds (min-max); the ratio is the median of the rounds' ratios."
+printf '%-40s %-24s %-24s %-20s %-8s %s\n' figure game baseline ratio goal ""
+count_row "wakeups a second at rest" /s 10 "$(v game.idle_wakeups)" "$(v baseline.idle_wakeups)"
+ratio_row "CPU at rest, ${idle_s} s" "%" 0.08 "$(v game.idle)" "$(v baseline.idle)"
+count_row "wakeups a second in flight" /s 25 "$(v game.flight_wakeups)" \
+    "$(v baseline.idle_wakeups)"
+ratio_row "CPU in flight, vs. baseline at rest" "%" 0.2 "$(v game.flight)" "$(v baseline.idle)"
+ratio_row "CPU from the click to the launch" "%" 1.0 "$(v game.countdown)" \
+    "$(v baseline.countdown)"
+ratio_row "exec to the window mapped" ms 1.05 "$(v game.mapped)" "$(v baseline.mapped)"
+ratio_row "exec to the first frame" ms 1.0 "$(v game.frame)" "$(v baseline.frame)"
+if [[ ${CALLGRIND:-1} == 1 ]]; then
+    ratio_row "instructions to the first frame" M 1.05 "$(v game.instructions)" \
+        "$(v baseline.instructions)"
+fi
+ratio_row "peak resident memory" MiB 1.02 "$(v game.rss)" "$(v baseline.rss)"
+echo "(CPU in per cent of one core; display $DISPLAY, $(nproc) cores, load average" \
+    "$(cut -d ' ' -f 1-3 /proc/loadavg) at the end)"

@@ -1,6 +1,38 @@
 #include "platform/controls/label.h"
 
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+#include <functional>
+
 namespace platform {
+
+namespace {
+
+// Fits a label the moment its window is first exposed, right before that window's first
+// frame: the window goes on the screen without waiting for a font to be measured, and a
+// font the window settles after showing itself is the one measured.
+class FitOnFirstExpose final : public QObject {
+public:
+    FitOnFirstExpose(QObject* owner, QWindow* window, std::function<void()> fit)
+        : QObject(owner), fit_(std::move(fit)) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            fit_();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> fit_;
+};
+
+}  // namespace
 
 Label::Label(QWidget* parent) : QLabel(parent) {}
 
@@ -13,7 +45,18 @@ void Label::setColor(const QColor& color) {
 }
 
 void Label::showEvent(QShowEvent* event) {
-    if (autoSize_) fitText();
+    if (autoSize_) {
+        const QWindow* shownIn = window()->windowHandle();
+        if (!shownIn || shownIn->isExposed())
+            fitText();
+        else if (!fitPending_) {
+            fitPending_ = true;
+            new FitOnFirstExpose(this, window()->windowHandle(), [this] {
+                fitPending_ = false;
+                fitText();
+            });
+        }
+    }
     QLabel::showEvent(event);
 }
 

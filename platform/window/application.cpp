@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include <exception>
 #include <string>
 
+#include "plain_backing_store.h"
 #include "platform/desktop/tick_count.h"
 #include "platform/sound/beep_device.h"
 #include "platform/sound/stream_name.h"
@@ -65,15 +65,24 @@ QByteArray namedDisplays() {
     std::_Exit(1);
 }
 
+// The plugin that Qt's "Could not find the Qt platform plugin "NAME"" names, or nothing.
+// Read without a regular expression: one compiled at the first message of a start kept a
+// third of a megabyte of PCRE2's compiler in memory for the whole game.
+QByteArray missingPluginIn(const QString& message) {
+    const QString start = QStringLiteral("Could not find the Qt platform plugin \"");
+    if (!message.startsWith(start)) return {};
+    const qsizetype end = message.indexOf(u'"', start.size());
+    if (end <= start.size()) return {};
+    return message.sliced(start.size(), end - start.size()).toUtf8();
+}
+
 // Qt's platform plugins report a missing display or plugin with several warnings and then a
 // fatal message that aborts with a core dump; a user only needs to read one line, naming
 // the cause.
 void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    static const QRegularExpression notFound(
-        QStringLiteral("^Could not find the Qt platform plugin \"([^\"]+)\""));
-    const QRegularExpressionMatch match = notFound.match(message);
-    if (match.hasMatch() && gMissingPlugin.isEmpty()) {
-        gMissingPlugin = match.captured(1).toUtf8();
+    const QByteArray missing = missingPluginIn(message);
+    if (!missing.isEmpty() && gMissingPlugin.isEmpty()) {
+        gMissingPlugin = missing;
     } else if (type != QtFatalMsg &&
                message.contains(QStringLiteral("display"), Qt::CaseInsensitive)) {
         if (!gDisplayReasons.isEmpty()) gDisplayReasons += "; ";
@@ -177,7 +186,10 @@ Application::Application(int& argc, char** argv, const AppIdentity& identity) {
     nameSoundStreams(gProgramName);
 
     const QtMessageHandler previous = qInstallMessageHandler(startupMessageHandler);
-    qt_ = std::make_unique<ReportingApplication>(argc, argv);
+    {
+        const PlainBackingStore framesWithoutRoundTrip;
+        qt_ = std::make_unique<ReportingApplication>(argc, argv);
+    }
     qInstallMessageHandler(previous);
     if (const std::string shortfall = screenColorShortfall(); !shortfall.empty())
         exitForScreen(shortfall);

@@ -37,11 +37,12 @@ void Form::substituteFont(const QString& family, const QStringList& substitutes)
 void Form::setVisible(bool visible) {
     const bool firstShowing = visible && !shownBefore_;
     // The stored layout has sized the window by now.
-    if (firstShowing) {
-        fonts_->apply(this);
-        fixedSize_->fix();
-    }
+    if (firstShowing) fixedSize_->fix();
     QWidget::setVisible(visible);
+    // The window is on the screen now and paints its first frame once the event loop runs
+    // again: the fonts are settled in between, so that the screen need not wait for the font
+    // database, which the list of installed families reads whole.
+    if (firstShowing) fonts_->apply(this);
     // Qt has chosen its title bar by now, and the window shows nothing yet.
     if (firstShowing && TitleBar::replaces(this)) {
         new TitleBar(this);

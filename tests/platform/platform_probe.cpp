@@ -147,6 +147,11 @@ int main(int argc, char** argv) {
         report(qPrintable(QCoreApplication::translate("QAccessibleActionInterface", "Press")));
         return 0;
     }
+    if (scenario == "environment" && argc == 3) {
+        // What a program the game starts would find in its environment.
+        report(qEnvironmentVariableIsSet(argv[2]) ? qgetenv(argv[2]).constData() : "(unset)");
+        return 0;
+    }
     if (scenario == "open" && argc == 3) {
         report(platform::shellOpen(argv[2]) ? "opened" : "not opened");
         return 0;

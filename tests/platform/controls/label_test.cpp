@@ -50,6 +50,29 @@ TEST(Label, AShownLabelGrowsAboutItsAlignmentToFitItsCaption) {
     }
 }
 
+// A window may settle its fonts after showing itself and before its first frame: its labels
+// fit the font of that frame, not the one they were shown with. One shown once its window is
+// on the screen fits at once.
+TEST(Label, ALabelFitsTheFontOfItsWindowsFirstFrame) {
+    QWidget host;
+    host.resize(600, 100);
+    auto* early = new platform::Label(&host);
+    early->setText(kCaption);
+    early->setGeometry(250, 10, 40, 13);
+    host.show();
+    QFont wider = early->font();
+    wider.setPixelSize(2 * early->fontInfo().pixelSize());
+    host.setFont(wider);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    EXPECT_EQ(early->width(), early->fontMetrics().horizontalAdvance(kCaption));
+
+    auto* late = new platform::Label(&host);
+    late->setText(kCaption);
+    late->setGeometry(250, 50, 40, 13);
+    late->show();
+    EXPECT_EQ(late->width(), late->fontMetrics().horizontalAdvance(kCaption));
+}
+
 TEST(Label, AWideEnoughLabelKeepsItsPlace) {
     QWidget host;
     auto* label = new platform::Label(&host);

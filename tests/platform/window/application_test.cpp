@@ -100,6 +100,29 @@ TEST(Application, QtsOwnWordsComeInFrench) {
     expectEnded(run, 0, "Appuyer\n", "");
 }
 
+// The game chooses how Qt sends its frames to the X server only for its own start: the
+// programs it opens later inherit nothing of it, and a user's own setting stays as it was.
+TEST(Application, TheFramesChoiceLeavesTheEnvironmentAsItFoundIt) {
+    const struct {
+        const char* name;
+        const char* usersValue;  // null: unset
+        const char* afterStart;
+    } cases[] = {
+        {"unset by the user", nullptr, "(unset)\n"},
+        {"set by the user", "0", "0\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment env = offscreenEnvironment();
+        env.remove("QT_XCB_NO_MITSHM");
+        if (c.usersValue) env.insert("QT_XCB_NO_MITSHM", c.usersValue);
+
+        const ProbeResult run = runProbe({"environment", "QT_XCB_NO_MITSHM"}, env);
+
+        expectEnded(run, 0, c.afterStart, "");
+    }
+}
+
 TEST(Application, ClosingTheWindowDuringABusyHandlerEndsTheLoopOnlyAfterTheHandler) {
     const ProbeResult run = runProbe({"busy-close"});
     expectEnded(run, 0, "closed\nhandler done\nevent loop ended\n", "");

@@ -28,6 +28,7 @@ private:
     void fitText();
 
     bool autoSize_ = true;
+    bool fitPending_ = false;
 };
 
 }  // namespace platform

@@ -6,8 +6,8 @@ cd "$(dirname "$0")"
 
 mode=${1:-run}
 case "$mode" in
-    run | test) ;;
-    *) echo "usage: bash build.sh [run|test]" >&2; exit 2 ;;
+    run | test | windows) ;;
+    *) echo "usage: bash build.sh [run|test|windows]" >&2; exit 2 ;;
 esac
 
 build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
@@ -25,6 +25,10 @@ test_packages=(xvfb xdotool x11-utils xdg-utils sox alsa-utils desktop-file-util
     dpkg-dev file imagemagick python3 openbox weston wayland-utils pipewire pipewire-bin
     wireplumber pipewire-alsa libasound2-plugins dbus at-spi2-core python3-pyatspi orca
     speech-dispatcher lintian man-db clang-format shellcheck python3-xlib pulseaudio-utils)
+
+# The Windows game: Debian's cross compiler, Qt's source through apt-get source, and Wine to
+# play it in the tests.
+windows_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev wine wine64)
 
 install_missing() { bash ./install_packages.sh "$@"; }
 
@@ -46,6 +50,13 @@ configure() {
     shift
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null
 }
+
+if [ "$mode" = windows ]; then
+    install_missing "${build_packages[@]}" "${runtime_packages[@]}" "${windows_packages[@]}"
+    package=$(bash windows/build.sh build-windows)
+    echo "Windows package: $package"
+    exit 0
+fi
 
 if [ "$mode" = run ]; then
     install_missing "${build_packages[@]}" "${runtime_packages[@]}"

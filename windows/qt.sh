@@ -7,12 +7,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 # The host's moc, rcc and uic build the target's code, so both are the same Qt.
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
-options=(-static -static-runtime -release -platform linux-g++ -xplatform win32-g++
+options=(-static -static-runtime -release -xplatform win32-g++
     -qt-host-path /usr -nomake examples -nomake tests
     -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
     -no-icu -no-fontconfig -no-opengl -no-vulkan -no-dbus -no-feature-zstd
     -no-feature-tabletevent -no-feature-network -no-feature-sql -no-feature-printsupport
-    -no-feature-testlib -no-feature-concurrent -no-feature-xml)
+    -no-feature-concurrent -no-feature-xml)
 key=$(printf '%s\n' "$version" "${options[@]}" | cat - "$here/toolchain.cmake" | sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/orbavel
 prefix=$cache/qt6-win64-${version%%+*}-$key
@@ -33,6 +33,8 @@ Dir::Etc::SourceParts "$apt_dir/sources.list.d";
 Dir::State::Lists "$apt_dir/lists";
 Dir::Cache "$apt_dir";
 Dir::Cache::archives "$apt_dir/archives";
+// Our own folders belong to root, whom apt would otherwise leave for its own user.
+APT::Sandbox::User "root";
 CONF
 export APT_CONFIG=$apt_dir/apt.conf
 src_root=$cache/src

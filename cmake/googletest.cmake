@@ -1,12 +1,11 @@
 # The test framework: the machine's own for a native build; for a cross build, Debian's
-# copy of its source, compiled for the target like the tests themselves.
+# copy of its source, compiled for the target like the tests themselves (it names its
+# targets GTest::gtest and GTest::gtest_main as the installed one does).
 macro(orbavel_find_googletest)
     if(CMAKE_CROSSCOMPILING)
         set(INSTALL_GTEST OFF)
         add_subdirectory(/usr/src/googletest/googletest ${PROJECT_BINARY_DIR}/googletest
                          EXCLUDE_FROM_ALL SYSTEM)
-        add_library(GTest::gtest ALIAS gtest)
-        add_library(GTest::gtest_main ALIAS gtest_main)
     else()
         find_package(GTest REQUIRED)
     endif()

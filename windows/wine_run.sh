@@ -8,10 +8,24 @@ shift
 export WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} WINEARCH=win64
 # No browser engine nor .NET to install into the prefix: the game needs neither.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# Wine keeps Qt's variables of the host from its programs, and hands on those named WINEQT_.
+for name in $(compgen -e); do
+    if [[ $name == QT_* ]]; then export "WINE$name=${!name}"; fi
+done
 mkdir -p "$(dirname "$prefix")"
-# One caller makes the prefix while the others wait for it.
+# Qt's offscreen platform on Windows reads its fonts from one folder: there, the family the
+# game's captions are measured in and the one the tests know as installed besides.
+fonts=$prefix-fonts
+export WINEQT_QPA_FONTDIR=${WINEQT_QPA_FONTDIR:-$fonts}
+# One caller makes the prefix and the fonts' folder while the others wait for them.
 exec 9>"$prefix.lock"
 flock 9
+if [ ! -d "$fonts" ]; then
+    mkdir -p "$fonts.new"
+    ln -sf /usr/share/fonts/truetype/liberation/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf \
+        "$fonts.new/"
+    mv -T "$fonts.new" "$fonts"
+fi
 [ -f "$prefix/system.reg" ] || wineboot -i >/dev/null 2>&1
 flock -u 9
 exec wine "$@"

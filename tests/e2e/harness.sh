@@ -76,6 +76,7 @@ daemon_pids=()  # what a test starts besides the game and the X server (a pid, o
 # stopped at its end
 recorder_pid=""  # the one of them that records the sound server's sink
 skipped=""
+end_commands=()  # what else a test asks to run at its end, after the game is stopped
 
 begin_test() {
     game=$1
@@ -89,7 +90,8 @@ begin_test() {
 end_test() {
     local status=$?
     stop "$game_pid"
-    local pid
+    local pid command
+    for command in "${end_commands[@]}"; do "$command"; done
     for pid in "${daemon_pids[@]}"; do stop "$pid"; done
     stop "$xvfb_pid"
     if [ -s "$work/failures" ]; then
@@ -214,11 +216,14 @@ wait_until() {
 # Usage: start_display [WIDTHxHEIGHTxDEPTH]
 start_display() { start_virtual_display "$work" "$@" || fail "no X server for the game"; }
 
-# The tones the game plays arrive one file each, named after the time they started.
+# The tones the game plays arrive one file each, named after the time they started, as 16-bit
+# mono samples at 48 kHz: what the game asks for on Linux, and what a mixer that asks for
+# more (Wine's) is brought down to.
 use_recorded_sound() {
     mkdir -p "$work/tones"
     cat >"$work/asound.conf" <<EOF
-pcm.!default { type file; slave.pcm "null"; file "|python3 $e2e_dir/record_tones.py $work/tones"; format "raw" }
+pcm.!default { type plug; slave { pcm "recorder"; format S16_LE; channels 1; rate 48000 } }
+pcm.recorder { type file; slave.pcm "null"; file "|python3 $e2e_dir/record_tones.py $work/tones"; format "raw" }
 pcm.null { type null }
 EOF
     game_env+=(ALSA_CONFIG_PATH="$work/asound.conf")

@@ -82,4 +82,23 @@ configure build-sanitize -DORBAVEL_SANITIZE=ON -DORBAVEL_BUILD_BENCH=OFF
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE '^(e2e|install|style)$' || status=1
+
+# Last, the Windows game and its tests under Wine, measured against the window's places as
+# the Linux build wrote them. Where the cross compiler, Wine or Qt for Windows (built once,
+# from Debian's sources) cannot be had, they are skipped, with the reason.
+windows_skipped=""
+install_missing "${windows_packages[@]}" || true
+for tool in x86_64-w64-mingw32-g++-posix wine wineboot; do
+    command -v "$tool" >/dev/null || windows_skipped="$tool is not installed"
+done
+[ -n "$windows_skipped" ] || bash windows/qt.sh >/dev/null ||
+    windows_skipped="Qt for Windows could not be built (its log is named above)"
+if [ -n "$windows_skipped" ]; then
+    echo "SKIPPED: the Windows tests: $windows_skipped"
+elif bash windows/build.sh build-windows \
+    -DORBAVEL_NATIVE_LAYOUT_PLACES="$PWD/build/layout.places" >/dev/null; then
+    ctest --test-dir build-windows --output-on-failure -j "$jobs" || status=1
+else
+    status=1
+fi
 exit "$status"

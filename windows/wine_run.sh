@@ -3,6 +3,10 @@
 # the tests' programs share one, beside them, and never the person's own.
 # Usage: windows/wine_run.sh PREFIX PROGRAM [ARGUMENT...]
 set -euo pipefail
+# The program runs with the caller's PATH, which may lead nowhere on purpose (no browser to be
+# found); the runner's own tools are found wherever it leads.
+caller_path=$PATH
+PATH=$PATH:/usr/bin:/bin
 prefix=$1
 shift
 export WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} WINEARCH=win64
@@ -27,5 +31,8 @@ if [ ! -d "$fonts" ]; then
     mv -T "$fonts.new" "$fonts"
 fi
 [ -f "$prefix/system.reg" ] || wineboot -i >/dev/null 2>&1
+# Wine's server for the prefix, told to end with its last program rather than linger, so
+# that nothing of ours outlives the program; one already running is kept.
+wineserver -p0 2>/dev/null || true
 flock -u 9
-exec wine "$@"
+exec env PATH="$caller_path" "$(command -v wine)" "$@"

@@ -76,7 +76,6 @@ daemon_pids=()  # what a test starts besides the game and the X server (a pid, o
 # stopped at its end
 recorder_pid=""  # the one of them that records the sound server's sink
 skipped=""
-end_commands=()  # what else a test asks to run at its end, after the game is stopped
 
 begin_test() {
     game=$1
@@ -90,8 +89,7 @@ begin_test() {
 end_test() {
     local status=$?
     stop "$game_pid"
-    local pid command
-    for command in "${end_commands[@]}"; do "$command"; done
+    local pid
     for pid in "${daemon_pids[@]}"; do stop "$pid"; done
     stop "$xvfb_pid"
     if [ -s "$work/failures" ]; then

@@ -2,7 +2,7 @@
 # The Windows game under Wine, on an X server with a window manager, played as on Linux: its
 # window and pictures, a countdown with its five tones through Wine's ALSA driver, the launch,
 # the crash and the close.
-# Usage: game_under_wine.sh GAME.exe WORK_DIR
+# Usage: WINE_GAME=orbavel.exe WINE_GAME_PREFIX=DIR game_under_wine.sh wine_game.sh WORK_DIR
 # shellcheck source-path=SCRIPTDIR source-path=SCRIPTDIR/../e2e
 # shellcheck source=../e2e/harness.sh
 source "$(dirname "$0")/../e2e/harness.sh"
@@ -10,14 +10,11 @@ source "$(dirname "$0")/../e2e/harness.sh"
 source "$e2e_dir/window_manager.sh"
 # shellcheck source=../e2e/player_checks.sh
 source "$e2e_dir/player_checks.sh"
-# shellcheck source=wine.sh
-source "$(dirname "$0")/wine.sh"
-begin_test "$(dirname "$0")/wine_game.sh" "$2"
+begin_test "$1" "$2"
 
 start_display
 start_window_manager
 use_recorded_sound
-use_wine_game "$1"
 start_game
 # First, while the Moon is near its start; then once the frame has settled.
 check_first_display

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Makes the Wine prefixes of the end-to-end tests before they start, side by side: a first
+# start under Wine spends seconds making its prefix, which the tests would count against
+# the game's own start.
+# Usage: make_prefixes.sh PREFIX...
+set -euo pipefail
+runner=$(dirname "$0")/../../windows/wine_run.sh
+pids=()
+for prefix in "$@"; do
+    bash "$runner" "$prefix" cmd /c exit >/dev/null 2>&1 &
+    pids+=($!)
+done
+status=0
+for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+exit "$status"

@@ -10,3 +10,7 @@ macro(orbavel_find_googletest)
         find_package(GTest REQUIRED)
     endif()
 endmacro()
+
+# How long listing a test program's tests may take. Natively it takes milliseconds; under Wine
+# the first listing also waits while the prefix is made, seconds on a busy machine.
+set(ORBAVEL_DISCOVERY_TIMEOUT 120)

@@ -6,8 +6,8 @@ cd "$(dirname "$0")"
 
 mode=${1:-run}
 case "$mode" in
-    run | test) ;;
-    *) echo "usage: bash build.sh [run|test]" >&2; exit 2 ;;
+    run | test | windows) ;;
+    *) echo "usage: bash build.sh [run|test|windows]" >&2; exit 2 ;;
 esac
 
 build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
@@ -26,6 +26,10 @@ test_packages=(xvfb xdotool x11-utils xdg-utils sox alsa-utils desktop-file-util
     dpkg-dev file imagemagick python3 openbox weston wayland-utils pipewire pipewire-bin
     wireplumber pipewire-alsa libasound2-plugins dbus at-spi2-core python3-pyatspi orca
     speech-dispatcher espeak-ng lintian man-db clang-format shellcheck python3-xlib pulseaudio-utils)
+
+# The Windows game: Debian's cross compiler, Qt's source through apt-get source, and Wine to
+# play it in the tests.
+windows_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev wine wine64)
 
 install_missing() { bash ./install_packages.sh "$@"; }
 
@@ -52,6 +56,13 @@ configure() {
     [ "$type" = Release ] || echo "Note: $dir/ is built as ${type:-no build type}, not Release." >&2
 }
 
+if [ "$mode" = windows ]; then
+    install_missing "${build_packages[@]}" "${runtime_packages[@]}" "${windows_packages[@]}"
+    package=$(bash windows/build.sh build-windows)
+    echo "Windows package: $package"
+    exit 0
+fi
+
 if [ "$mode" = run ]; then
     install_missing "${build_packages[@]}" "${runtime_packages[@]}"
     configure build
@@ -76,4 +87,23 @@ configure build-sanitize -DORBAVEL_SANITIZE=ON -DORBAVEL_BUILD_BENCH=OFF
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE '^(e2e|install|style)$' || status=1
+
+# Last, the Windows game and its tests under Wine, measured against the window's places as
+# the Linux build wrote them. Where the cross compiler, Wine or Qt for Windows (built once,
+# from Debian's sources) cannot be had, they are skipped, with the reason.
+windows_skipped=""
+install_missing "${windows_packages[@]}" || true
+for tool in x86_64-w64-mingw32-g++-posix wine wineboot; do
+    command -v "$tool" >/dev/null || windows_skipped="$tool is not installed"
+done
+[ -n "$windows_skipped" ] || bash windows/qt.sh >/dev/null ||
+    windows_skipped="Qt for Windows could not be built (its log is named above)"
+if [ -n "$windows_skipped" ]; then
+    echo "SKIPPED: the Windows tests: $windows_skipped"
+elif bash windows/build.sh build-windows \
+    -DORBAVEL_NATIVE_LAYOUT_PLACES="$PWD/build/layout.places" >/dev/null; then
+    ctest --test-dir build-windows --output-on-failure -j "$jobs" || status=1
+else
+    status=1
+fi
 exit "$status"

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <functional>
@@ -7,14 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "ico_file.h"
 #include "pictures.h"
 #include "res/pictures.h"
 
 namespace {
 
+// A picture for Qt's writers, or a file's bytes already made.
 struct Output {
     QString path;
     QImage image;
+    QByteArray bytes = {};
 };
 
 // Every picture the game loads, by the name it loads it with.
@@ -36,17 +40,22 @@ std::vector<Output> everyPicture() {
     const QImage icon = drawProgramIcon();
     outputs.push_back({"icons/orbavel.bmp", icon});
     // The desktop's copies are blown up pixel for pixel, keeping the icon's crisp look.
+    std::vector<QImage> largerCopies;
     for (const int size : pictures::iconSizes) {
-        outputs.push_back({QStringLiteral("icons/hicolor/%1x%1/apps/orbavel.png").arg(size),
-                           iconWithClearGround(icon).scaled(size, size, Qt::IgnoreAspectRatio,
-                                                            Qt::FastTransformation)});
+        const QImage copy = iconWithClearGround(icon).scaled(size, size, Qt::IgnoreAspectRatio,
+                                                             Qt::FastTransformation);
+        outputs.push_back({QStringLiteral("icons/hicolor/%1x%1/apps/orbavel.png").arg(size), copy});
+        if (size > icon.width()) largerCopies.push_back(copy);
     }
+    outputs.push_back({"icons/orbavel.ico", {}, icoFile(icon, largerCopies)});
     return outputs;
 }
 
-bool writeImage(const QString& path, const QImage& image) {
-    QDir().mkpath(QFileInfo(path).path());
-    return image.save(path);
+bool write(const Output& output) {
+    QDir().mkpath(QFileInfo(output.path).path());
+    if (!output.image.isNull()) return output.image.save(output.path);
+    QFile file(output.path);
+    return file.open(QIODevice::WriteOnly) && file.write(output.bytes) == output.bytes.size();
 }
 
 }  // namespace
@@ -56,10 +65,11 @@ int main(int argc, char** argv) {
         std::cerr << "usage: orbavel_picture_generator <output folder>\n";
         return 2;
     }
-    for (const Output& output : everyPicture()) {
-        const QString path = QDir(QString::fromLocal8Bit(argv[1])).filePath(output.path);
-        if (!writeImage(path, output.image)) {
-            std::cerr << "orbavel_picture_generator: cannot write " << path.toStdString() << "\n";
+    for (Output output : everyPicture()) {
+        output.path = QDir(QString::fromLocal8Bit(argv[1])).filePath(output.path);
+        if (!write(output)) {
+            std::cerr << "orbavel_picture_generator: cannot write " << output.path.toStdString()
+                      << "\n";
             return 1;
         }
     }

@@ -1,11 +1,8 @@
 #include "sound_thread.h"
 
-#include <pthread.h>
-
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <csignal>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -19,15 +16,6 @@ namespace {
 
 // How long the end of the program waits for the device to finish a tone and close.
 constexpr std::chrono::milliseconds kFarewell{500};
-
-// A pipe command that has gone away would otherwise end the whole game with SIGPIPE; with
-// the signal blocked here the write just fails and the stream falls silent.
-void blockBrokenPipeSignal() {
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &set, nullptr);
-}
 
 }  // namespace
 
@@ -49,7 +37,6 @@ struct SoundThread::Shared {
 };
 
 void SoundThread::serve(const std::shared_ptr<Shared>& shared) {
-    blockBrokenPipeSignal();
     {
         PcmStream stream;
         forgetSoundStreamNames();

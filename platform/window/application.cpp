@@ -12,6 +12,7 @@
 #include <exception>
 #include <string>
 
+#include "display_checks.h"
 #include "plain_backing_store.h"
 #include "platform/desktop/tick_count.h"
 #include "platform/sound/beep_device.h"
@@ -96,15 +97,6 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
 [[noreturn]] void exitForScreen(const std::string& cause) {
     std::fprintf(stderr, "%s: %s\n", gProgramName, cause.c_str());
     std::_Exit(1);
-}
-
-// The default platform on this desktop is xcb, which needs an X or Wayland session; an
-// explicit choice such as offscreen needs none.
-bool desktopSessionMissing() {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    const bool needsSession = platform.isEmpty() || platform == "xcb";
-    return needsSession && qEnvironmentVariableIsEmpty("DISPLAY") &&
-           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 // The desktop's default report for an error escaping a handler: one line, and the program

@@ -8,6 +8,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "keypad_keys.h"
+
 namespace platform {
 
 namespace {
@@ -15,16 +17,11 @@ namespace {
 // As long as a button shows a click it was given without the mouse.
 constexpr int kShownPressMs = 100;
 
-// The keypad's digits as X11 and xkbcommon name them (XK_KP_0 on), which both platforms
-// hand on as the native virtual key: a keypad digit whose keypad modifier went missing on
-// the way is still known by it.
-constexpr quint32 kKeypadZeroSymbol = 0xffb0;
-
 bool fromKeypad(const QKeyEvent& key) {
     if (key.modifiers().testFlag(Qt::KeypadModifier)) return true;
     const quint32 symbol = key.nativeVirtualKey();
     return key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9 &&
-           symbol == kKeypadZeroSymbol + quint32(key.key() - Qt::Key_0);
+           symbol == kKeypadZeroNativeKey + quint32(key.key() - Qt::Key_0);
 }
 
 // Clicks at once, so that quick presses each count, and shows the button down a moment.

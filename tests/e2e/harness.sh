@@ -230,11 +230,14 @@ wait_until() {
 # Usage: start_display [WIDTHxHEIGHTxDEPTH]
 start_display() { start_virtual_display "$work" "$@" || fail "no X server for the game"; }
 
-# The tones the game plays arrive one file each, named after the time they started.
+# The tones the game plays arrive one file each, named after the time they started, as 16-bit
+# mono samples at 48 kHz: what the game asks for on Linux, and what a mixer that asks for
+# more (Wine's) is brought down to.
 use_recorded_sound() {
     mkdir -p "$work/tones"
     cat >"$work/asound.conf" <<EOF
-pcm.!default { type file; slave.pcm "null"; file "|python3 $e2e_dir/record_tones.py $work/tones"; format "raw" }
+pcm.!default { type plug; slave { pcm "recorder"; format S16_LE; channels 1; rate 48000 } }
+pcm.recorder { type file; slave.pcm "null"; file "|python3 $e2e_dir/record_tones.py $work/tones"; format "raw" }
 pcm.null { type null }
 EOF
     game_env+=(ALSA_CONFIG_PATH="$work/asound.conf")

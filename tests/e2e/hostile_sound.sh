@@ -75,5 +75,7 @@ expect "the Moon stood still after the launch" wait_until 10 moon_moved after
 close_game_window
 expect "the game did not end cleanly with its window: $game_status" test "$game_status" = 0
 expect "something was printed on stdout: $(cat "$work/game.out")" test ! -s "$work/game.out"
-repeated=$(sort "$work/game.err" | uniq -d)
+# A sound driver outside the game may print its own complaints (Wine's, which leaves ALSA's
+# messages on): the caller names them, and only the game's own lines count.
+repeated=$(grep -v -E "${ORBAVEL_DRIVER_NOISE:-^$}" "$work/game.err" | sort | uniq -d || true)
 expect "printed more than once: $repeated" test -z "$repeated"

@@ -8,7 +8,7 @@ Rectangles are "x y w h" in window coordinates; colors are "r,g,b".
                                                  given by "only", or of all but those given
                                                  by "except"; "none" when there are none
   pixel IMAGE X Y                                color of one pixel
-  same IMAGE IMAGE X Y W H                       exit 0 when both show the same pixels there
+  same IMAGE IMAGE X Y W H [skip X Y W H]...     exit 0 when both show the same pixels there
   tones DIR                                      one line per tone: start_ns frames hertz
   recorded_tones WAV                             one line per tone in a recording:
                                                  onset_ms frames hertz first_loud_sample
@@ -98,10 +98,10 @@ def pixel(args):
 
 
 def same(args):
-    first, second, *rect = args
+    (first, second, *rect), skips, _ = split_options(args)
     a, b = Picture(first), Picture(second)
     rect = tuple(int(n) for n in rect)
-    sys.exit(0 if all(a.at(x, y) == b.at(x, y) for x, y in a.points(rect, [])) else 1)
+    sys.exit(0 if all(a.at(x, y) == b.at(x, y) for x, y in a.points(rect, skips)) else 1)
 
 
 def zero_crossings(samples):

@@ -5,8 +5,15 @@
 source "$(dirname "$0")/harness.sh"
 begin_test "$1" "$2"
 
-# Everything right of the sky, down the whole window.
+# Everything right of the sky, down the whole window, but the controls the platform's own
+# style animates by itself (Windows' makes the default button glow on and off), which the
+# caller names.
 panel_rect=($((sky_rect[0] + sky_rect[2])) 0 $((window_width - sky_rect[0] - sky_rect[2])) "$window_height")
+animated=()
+for control in ${ORBAVEL_ANIMATED_CONTROLS:-}; do
+    read -ra place <<<"$(place_of "$control")"
+    animated+=(skip "${place[@]}")
+done
 
 start_display
 use_absent_browser
@@ -17,7 +24,8 @@ click "${logo[@]}"
 sleep 2  # nothing may happen: two seconds is longer than any browser or opener takes to show
 after=$(shot after-logo)
 expect "the game ended after the logo click" game_running
-expect "the panel changed after the logo click" inspect same "$before" "$after" "${panel_rect[@]}"
+expect "the panel changed after the logo click" inspect same "$before" "$after" "${panel_rect[@]}" \
+    "${animated[@]}"
 expect_between "$(xdotool search --onlyvisible --name . 2>/dev/null | wc -l)" "$windows_before" \
     "$windows_before" "visible windows after the logo click"
 moon_moved_since() { [ "$(moon_box "$(shot later)")" != "$1" ]; }

@@ -50,8 +50,10 @@ TEST(PictureGenerator, RedrawsTheCommittedPicturesByteForByte) {
 
     const QStringList drawn = filesUnder(out.path());
     ASSERT_EQ(drawn, filesUnder(committedDir));
-    const auto expected = std::size(pictures::names) + 1 + std::size(pictures::iconSizes);
-    EXPECT_EQ(std::size_t(drawn.size()), expected) << "each picture, the icon and its copies";
+    // The icon's picture and its Windows file, beside its copies.
+    const auto expected = std::size(pictures::names) + 2 + std::size(pictures::iconSizes);
+    EXPECT_EQ(std::size_t(drawn.size()), expected)
+        << "each picture, the icon, its Windows file and its copies";
     for (const QString& file : drawn) {
         SCOPED_TRACE(file.toStdString());
         const QByteArray fresh = contents(out.filePath(file));

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-// Whether the player has a screen reader switched on, as the desktop's accessibility bus
-// tells it at the moment of asking; no bus or no answer is no.
+// Whether the player has a screen reader switched on, as the desktop's accessibility settings
+// tell it at the moment of asking; no answer is no.
 bool screenReaderRunning();
 
 // Seam for tests: install an answer of their own; an empty function asks the bus again.

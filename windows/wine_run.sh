@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine in a prefix of the caller's choosing, made on first use;
+# the tests' programs share one, beside them, and never the person's own.
+# Usage: windows/wine_run.sh PREFIX PROGRAM [ARGUMENT...]
+set -euo pipefail
+# The program runs with the caller's PATH, which may lead nowhere on purpose (no browser to be
+# found); the runner's own tools are found wherever it leads.
+caller_path=$PATH
+PATH=$PATH:/usr/bin:/bin
+prefix=$1
+shift
+export WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} WINEARCH=win64
+# No browser engine nor .NET to install into the prefix: the game needs neither.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# Wine keeps Qt's variables of the host from its programs, and hands on those named WINEQT_.
+for name in $(compgen -e); do
+    if [[ $name == QT_* ]]; then export "WINE$name=${!name}"; fi
+done
+mkdir -p "$(dirname "$prefix")"
+# Qt's offscreen platform on Windows reads its fonts from one folder: there, the family the
+# game's captions are measured in and the one the tests know as installed besides.
+fonts=$prefix-fonts
+export WINEQT_QPA_FONTDIR=${WINEQT_QPA_FONTDIR:-$fonts}
+# One caller makes the prefix and the fonts' folder while the others wait for them.
+exec 9>"$prefix.lock"
+flock 9
+if [ ! -d "$fonts" ]; then
+    mkdir -p "$fonts.new"
+    ln -sf /usr/share/fonts/truetype/liberation/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf \
+        "$fonts.new/"
+    mv -T "$fonts.new" "$fonts"
+fi
+[ -f "$prefix/system.reg" ] || wineboot -i >/dev/null 2>&1
+# Wine's server for the prefix, told to end with its last program rather than linger, so
+# that nothing of ours outlives the program; one already running is kept.
+wineserver -p0 2>/dev/null || true
+flock -u 9
+exec env PATH="$caller_path" "$(command -v wine)" "$@"

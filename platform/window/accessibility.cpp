@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
-#include <QLoggingCategory>
 
 #include "platform/controls/announcer.h"
 #include "platform/controls/color_box.h"
@@ -116,15 +115,21 @@ private:
     ColorBox* box() const { return static_cast<ColorBox*>(widget()); }
 };
 
-// Qt offers screen readers to raise and lower any gauge, which here would do nothing: a
-// gauge only shows. This one has no value to set; it tells its amount as its description,
-// in the words of its format, made only when asked.
-class GaugeInterface : public QAccessibleWidget {
+// A gauge only shows: its value is there to be read (the fuel, out of 0 to 100), never set,
+// and its amount in the words of its format is its description, made only when asked. Qt's
+// bridge offers a raise and a lower with any value; on a read-only one they change nothing.
+class GaugeInterface : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit GaugeInterface(ProgressBar* bar) : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
 
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Description) return static_cast<ProgressBar*>(widget())->text();
+        if (kind == QAccessible::Description) return bar()->text();
         return QAccessibleWidget::text(kind);
     }
 
@@ -133,6 +138,15 @@ public:
         state.readOnly = true;
         return state;
     }
+
+    QVariant currentValue() const override { return bar()->value(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    QVariant minimumValue() const override { return bar()->minimum(); }
+    QVariant minimumStepSize() const override { return 0; }
+
+private:
+    ProgressBar* bar() const { return static_cast<ProgressBar*>(widget()); }
 };
 
 // The news itself. Screen readers leave out the word "notification" for one in a status
@@ -178,9 +192,6 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
 void installAccessibleRoles() {
     static const bool installed = [] {
         QAccessible::installFactory(interfaceFor);
-        // Qt's gauge reports each change as a change of a value, which ours no longer has;
-        // the bridge would complain of it on every unit of fuel.
-        QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.atspi.warning=false"));
         return true;
     }();
     Q_UNUSED(installed);

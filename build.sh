@@ -12,7 +12,7 @@ esac
 
 build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
     libasound2-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-    libx11-dev libxcb1-dev)
+    libx11-dev libxcb1-dev libxcb-xkb-dev)
 # The game at run time, as its package depends on them and recommends them: the font its
 # layout (and the tests' eyes) are measured in, Wayland and Qt's own French strings.
 mapfile -t runtime_packages < <(awk '$1 == "Depends" || $1 == "Recommends" { print $2 }' \

@@ -24,7 +24,8 @@ mapfile -t runtime_packages < <(awk '$1 == "Depends" || $1 == "Recommends" { pri
 test_packages=(xvfb xdotool x11-utils xdg-utils sox alsa-utils desktop-file-utils appstream
     dpkg-dev file imagemagick python3 openbox weston wayland-utils pipewire pipewire-bin
     wireplumber pipewire-alsa libasound2-plugins dbus at-spi2-core python3-pyatspi orca
-    speech-dispatcher lintian man-db clang-format shellcheck python3-xlib pulseaudio-utils)
+    speech-dispatcher lintian man-db clang-format shellcheck python3-xlib pulseaudio-utils
+    x11-xserver-utils)
 
 install_missing() { bash ./install_packages.sh "$@"; }
 

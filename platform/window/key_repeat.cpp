@@ -13,9 +13,11 @@ namespace {
 constexpr int kPairSettleMs = 20;
 
 // The key as the keyboard knows it, so that Num Lock changing while it is held changes
-// nothing; by Qt's name where the event has no code (a test's, or a synthesised one).
+// nothing; where the event has no code (a test's, or a synthesised one), by Qt's name, the
+// keypad's apart.
 int keyId(const QKeyEvent& key) {
-    return key.nativeScanCode() != 0 ? -int(key.nativeScanCode()) : key.key();
+    if (key.nativeScanCode() != 0) return -int(key.nativeScanCode());
+    return key.key() | int(key.modifiers() & Qt::KeypadModifier);
 }
 
 }  // namespace

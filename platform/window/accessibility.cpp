@@ -166,10 +166,24 @@ private:
 };
 
 // Qt names a top-level widget of its own a client area, which desktops read as a
-// nameless filler; a form is the window a player knows by its title.
+// nameless filler; a form is the window a player knows by its title. It holds the keyboard
+// only while the control that had it is disabled (Start at the launch), and is no control
+// to move to: it never says it is focused, so a screen reader stays where the player was
+// instead of announcing the window in the middle of the countdown's words.
+class FormInterface : public QAccessibleWidget {
+public:
+    explicit FormInterface(Form* form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = false;
+        state.focusable = false;
+        return state;
+    }
+};
+
 QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
-    if (auto* form = qobject_cast<Form*>(object))
-        return new QAccessibleWidget(form, QAccessible::Window);
+    if (auto* form = qobject_cast<Form*>(object)) return new FormInterface(form);
     if (auto* image = qobject_cast<ImageBox*>(object)) return new ImageInterface(image);
     if (auto* announcer = qobject_cast<Announcer*>(object))
         return new QAccessibleWidget(announcer, QAccessible::StatusBar);

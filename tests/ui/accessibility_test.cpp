@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
+#include <QApplication>
 #include <vector>
 
 #include "platform/controls/live_description.h"
@@ -72,6 +73,18 @@ TEST_F(Accessibility, LabelsSayWhatTheyLabel) {
         ASSERT_EQ(relations.size(), 1);
         EXPECT_EQ(relations[0].first->object(), c.label);
     }
+}
+
+// Start goes grey at the launch and the window keeps the keyboard; a screen reader told that
+// the window took the focus would say so between the countdown's last words.
+TEST_F(Accessibility, TheWindowHoldingTheKeyboardAtTheLaunchIsNoFocusToAnnounce) {
+    form.comstart->setFocus();
+    form.comstart->setEnabled(false);
+    ASSERT_EQ(QApplication::focusWidget(), &form);
+    const QAccessible::State state = interfaceOf(&form)->state();
+    EXPECT_FALSE(state.focused);
+    EXPECT_FALSE(state.focusable);
+    form.comstart->setEnabled(true);
 }
 
 // A screen reader reads the gauge's value; setting it, or any action of its own, would do

@@ -1,8 +1,8 @@
 """Keys held as a player holds them, the X server repeating them, read through AT-SPI.
 
-  held_keys.py WORK plain     the game's keys reach it straight from the X server
-  held_keys.py WORK copied    a listener on the accessibility bus makes the game hand each
-                              key to the screen reader first and take back its copy
+  held_keys.py plain     the game's keys reach it straight from the X server
+  held_keys.py copied    a listener on the accessibility bus makes the game hand each key
+                         to the screen reader first and take back its copy
 
 Each row holds one key for 1.5 s and then taps the opposite one, which undoes the push and
 comes after every repeat of the held key: once the tap's unit is spent, the hold has spent
@@ -80,7 +80,8 @@ def play(window, mode):
             xdotool("key", "Num_Lock")
         rows = [(key, opposite, 1) for key, opposite in STEERING]
         if state == "in flight":
-            rows += [("Return", "Up", 0), ("space", "Down", 0)]
+            # First, while the flight is young: Enter would launch again after a crash.
+            rows = [("Return", "Up", 0), ("space", "Down", 0)] + rows
         for key, opposite, spends in rows:
             # A flight that crashed mid-table goes on in a new one.
             if state == "in flight" and not flying(start):
@@ -89,8 +90,7 @@ def play(window, mode):
 
 
 def main():
-    work, mode = sys.argv[1], sys.argv[2]
-    del work
+    mode = sys.argv[1]
     window = None
     deadline = time.monotonic() + 20
     while window is None and time.monotonic() < deadline:

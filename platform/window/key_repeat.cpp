@@ -72,9 +72,11 @@ bool KeyRepeatFilter::filterPress(const QKeyEvent& key) {
 
 bool KeyRepeatFilter::filterRelease(QObject* watched, const QKeyEvent& key) {
     const int id = keyId(key);
-    if (!isDown(id)) return false;
+    // A key held since before the window had the keyboard comes as its repeats alone.
+    const bool down = isDown(id);
+    if (!down && !pressesAButton_(key)) return false;
     if (key.isAutoRepeat()) return true;
-    down_.erase(std::find(down_.begin(), down_.end(), id));
+    if (down) down_.erase(std::find(down_.begin(), down_.end(), id));
     // A copy has no time stamp to pair it by, and needs none: its repeats come marked, or
     // as presses alone.
     if (key.timestamp() == 0) return false;

@@ -166,24 +166,10 @@ private:
 };
 
 // Qt names a top-level widget of its own a client area, which desktops read as a
-// nameless filler; a form is the window a player knows by its title. It holds the keyboard
-// only while the control that had it is disabled (Start at the launch), and is no control
-// to move to: it never says it is focused, so a screen reader stays where the player was
-// instead of announcing the window in the middle of the countdown's words.
-class FormInterface : public QAccessibleWidget {
-public:
-    explicit FormInterface(Form* form) : QAccessibleWidget(form, QAccessible::Window) {}
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.focused = false;
-        state.focusable = false;
-        return state;
-    }
-};
-
+// nameless filler; a form is the window a player knows by its title.
 QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
-    if (auto* form = qobject_cast<Form*>(object)) return new FormInterface(form);
+    if (auto* form = qobject_cast<Form*>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
     if (auto* image = qobject_cast<ImageBox*>(object)) return new ImageInterface(image);
     if (auto* announcer = qobject_cast<Announcer*>(object))
         return new QAccessibleWidget(announcer, QAccessible::StatusBar);
@@ -201,11 +187,23 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
     return nullptr;
 }
 
+// A form holds the keyboard only while the control that had it is disabled (Start at the
+// launch), and is no control to move to: told that it took the focus, a screen reader
+// announces the window between the countdown's words, whatever states it is given. So that
+// focus never reaches the desktop's bridge; every other change goes on as Qt sends it.
+void passOnAllButAFormsFocus(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Focus && qobject_cast<Form*>(event->object())) return;
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(passOnAllButAFormsFocus);
+}
+
 }  // namespace
 
 void installAccessibleRoles() {
     static const bool installed = [] {
         QAccessible::installFactory(interfaceFor);
+        QAccessible::installUpdateHandler(passOnAllButAFormsFocus);
         return true;
     }();
     Q_UNUSED(installed);

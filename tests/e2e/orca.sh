@@ -31,9 +31,10 @@ CONF
 
 # Orca with settings of its own, in a fresh home, so that nothing of the user's is read. It
 # writes its log through Python's buffer, which a quiet Orca would never empty: a start-up
-# hook of the test's own opens the log line by line. Its Python handles a signal only
-# between events, so a quiet Orca never ends on one either: a shell stands in for it and
-# ends it for sure.
+# hook of the test's own opens the log line by line. Orca also refuses to start beside any
+# other process of the same user named orca; the hook tells it of none, since the other
+# tests' Orcas have buses of their own. Its Python handles a signal only between events, so a
+# quiet Orca never ends on one either: a shell stands in for it and ends it for sure.
 start_screen_reader() {
     mkdir -p "$work/reader-home/.config" "$work/reader-home/.local/share" "$work/reader-python"
     cat >"$work/reader-python/sitecustomize.py" <<PYTHON
@@ -44,6 +45,13 @@ def _open_log_by_line(file, mode="r", buffering=-1, *args, **kwargs):
         buffering = 1
     return _open(file, mode, buffering, *args, **kwargs)
 builtins.open = _open_log_by_line
+import subprocess
+_popen = subprocess.Popen
+def _popen_alone(args, *more, **kwargs):
+    if isinstance(args, str) and args.startswith("pgrep -u") and args.endswith("-x orca"):
+        args = "true"
+    return _popen(args, *more, **kwargs)
+subprocess.Popen = _popen_alone
 PYTHON
     (
         HOME=$work/reader-home XDG_CONFIG_HOME=$work/reader-home/.config \

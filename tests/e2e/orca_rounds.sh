@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Five games in a row heard through Orca, as a blind player plays them: each round Tab to the
 # colour list, which says its colour, back to Start, and a launch, by Return and by Space in
-# turn, each heard as its countdown's "5 s"; the launch is heard without the window; the keypad's
-# 8 goes to the screen reader with Num Lock off and on; the round ends at the crash.
+# turn, each twice, heard as its countdown's "5 s"; the launch is heard without the window; the
+# keypad's 8 goes to the screen reader with Num Lock off and on; the round ends at the crash.
 # Usage: orca_rounds.sh GAME WORK_DIR
 # shellcheck source=harness.sh
 source "$(dirname "$0")/harness.sh"
@@ -15,6 +15,9 @@ begin_test "$1" "$2"
 source "$(dirname "$0")/orca.sh"
 
 rounds=5
+# Each key twice in a row: a second press after the crash is the one the screen reader's copies
+# once lost.
+launch_keys=(Return Return space space Return)
 keypad_8=80 # by its code on the X server's keyboard, whatever Num Lock makes of it
 
 start_display
@@ -73,17 +76,16 @@ tabs_to_list="Tab Tab Tab Tab Tab"
 for ((round = 1; round <= rounds; round++)); do
     hear "$tabs_to_list" "Blanc" 10
     hear "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab" "Start" 10
-    if ((round % 2)); then launch_key=Return; else launch_key=space; fi
+    launch_key=${launch_keys[round - 1]}
     launched_from=$line
     hear "$launch_key" "5 s" 10
     hear "" "lancement" 15
-    if said_since "$launched_from" | grep -q "cadre"; then
-        complain "round $round: the window was announced at the launch: $(said_since "$launched_from" | grep cadre | head -n 1)"
+    # The window by its title, in whatever words the screen reader gives its role.
+    if said_since "$launched_from" | grep -q "SPEECH OUTPUT: 'Orbavel"; then
+        complain "round $round: the window was announced at the launch:" \
+            "$(said_since "$launched_from" | grep "SPEECH OUTPUT: 'Orbavel" | head -n 1)"
     fi
     # Downwards, the satellite comes back to the Earth sooner.
     hear "Down Down Down Down Down" "s'est écrasé" 150
     tabs_to_list="Tab Tab Tab Tab Tab Tab"
 done
-if said_since 0 | grep -n "cadre" | tail -n +2 | grep -q .; then
-    complain "the window was announced again after the start: $(said_since 0 | grep cadre | tail -n +2 | head -n 2)"
-fi

@@ -75,18 +75,6 @@ TEST_F(Accessibility, LabelsSayWhatTheyLabel) {
     }
 }
 
-// Start goes grey at the launch and the window keeps the keyboard; a screen reader told that
-// the window took the focus would say so between the countdown's last words.
-TEST_F(Accessibility, TheWindowHoldingTheKeyboardAtTheLaunchIsNoFocusToAnnounce) {
-    form.comstart->setFocus();
-    form.comstart->setEnabled(false);
-    ASSERT_EQ(QApplication::focusWidget(), &form);
-    const QAccessible::State state = interfaceOf(&form)->state();
-    EXPECT_FALSE(state.focused);
-    EXPECT_FALSE(state.focusable);
-    form.comstart->setEnabled(true);
-}
-
 // A screen reader reads the gauge's value; setting it, or any action of its own, would do
 // nothing.
 TEST_F(Accessibility, TheGaugeShowsTheFuelLeftAndOffersNothingToSet) {

@@ -187,15 +187,24 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
     return nullptr;
 }
 
-// A form holds the keyboard only while the control that had it is disabled (Start at the
-// launch), and is no control to move to: told that it took the focus, a screen reader
-// announces the window between the countdown's words, whatever states it is given. So that
-// focus never reaches the desktop's bridge; every other change goes on as Qt sends it.
-void passOnAllButAFormsFocus(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::Focus && qobject_cast<Form*>(event->object())) return;
+// Two changes a screen reader would speak over the game's own news, which never reach the
+// desktop's bridge; every other one goes on as Qt sends it. A form holds the keyboard only
+// while the control that had it is disabled (Start at the launch), and is no control to move
+// to: told that it took the focus, a screen reader announces the window between the
+// countdown's words, whatever states it is given. A gauge's value is there to be read when
+// asked; each unit of fuel spent, told as it changes, would be said as a progress ("99
+// percent") over the flight's news, which tells the fuel itself.
+bool unheard(const QAccessibleEvent& event) {
+    return (event.type() == QAccessible::Focus && qobject_cast<Form*>(event.object())) ||
+           (event.type() == QAccessible::ValueChanged &&
+            qobject_cast<ProgressBar*>(event.object()));
+}
+
+void passOnWhatIsHeard(QAccessibleEvent* event) {
+    if (unheard(*event)) return;
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(passOnAllButAFormsFocus);
+    QAccessible::installUpdateHandler(passOnWhatIsHeard);
 }
 
 }  // namespace
@@ -203,7 +212,7 @@ void passOnAllButAFormsFocus(QAccessibleEvent* event) {
 void installAccessibleRoles() {
     static const bool installed = [] {
         QAccessible::installFactory(interfaceFor);
-        QAccessible::installUpdateHandler(passOnAllButAFormsFocus);
+        QAccessible::installUpdateHandler(passOnWhatIsHeard);
         return true;
     }();
     Q_UNUSED(installed);

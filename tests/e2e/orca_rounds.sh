@@ -2,7 +2,8 @@
 # Five games in a row heard through Orca, as a blind player plays them: each round Tab to the
 # colour list, which says its colour, back to Start, and a launch, by Return and by Space in
 # turn, each twice, heard as its countdown's "5 s"; the launch is heard without the window; the
-# keypad's 8 goes to the screen reader with Num Lock off and on; the round ends at the crash.
+# keypad's 8 goes to the screen reader with Num Lock off and on; the round ends at the crash;
+# the gauge is never read out as it changes.
 # Usage: orca_rounds.sh GAME WORK_DIR
 # shellcheck source=harness.sh
 source "$(dirname "$0")/harness.sh"
@@ -89,3 +90,8 @@ for ((round = 1; round <= rounds; round++)); do
     hear "Down Down Down Down Down" "s'est écrasé" 150
     tabs_to_list="Tab Tab Tab Tab Tab Tab"
 done
+# The fuel is told by the flight's news; the gauge read out as a progress would cut it short.
+if said_since 0 | grep -qE "SPEECH OUTPUT: '[0-9]+ (percent|pour cent)"; then
+    complain "the gauge was read out as a progress:" \
+        "$(said_since 0 | grep -E "SPEECH OUTPUT: '[0-9]+ (percent|pour cent)" | head -n 1)"
+fi

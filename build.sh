@@ -12,7 +12,7 @@ esac
 
 build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
     libasound2-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-    libx11-dev libxcb1-dev)
+    libx11-dev libxcb1-dev libxcb-xkb-dev)
 # The game at run time, as its package depends on them and recommends them: the font its
 # layout (and the tests' eyes) are measured in, Wayland and Qt's own French strings.
 mapfile -t runtime_packages < <(awk '$1 == "Depends" || $1 == "Recommends" { print $2 }' \
@@ -25,7 +25,8 @@ test_packages=(xvfb xdotool x11-utils xdg-utils sox alsa-utils desktop-file-util
     appstream-compose
     dpkg-dev file imagemagick python3 openbox weston wayland-utils pipewire pipewire-bin
     wireplumber pipewire-alsa libasound2-plugins dbus at-spi2-core python3-pyatspi orca
-    speech-dispatcher espeak-ng lintian man-db clang-format shellcheck python3-xlib pulseaudio-utils)
+    speech-dispatcher espeak-ng lintian man-db clang-format shellcheck python3-xlib pulseaudio-utils
+    x11-xserver-utils)
 
 # The Windows game: Debian's cross compiler, Qt's source through apt-get source, and Wine to
 # play it in the tests.

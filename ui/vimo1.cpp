@@ -69,9 +69,10 @@ TForm1::TForm1() {
 }
 
 // Players of a game with four arrow buttons expect the arrow keys to steer, and the
-// keypad's 8, 2, 4 and 6 around its 5 as well. A screen reader reads the screen with the
-// keypad's arrows (Num Lock off) and leaves its digits (Num Lock on) to the window, so with
-// one the keypad steers only with Num Lock on.
+// keypad's 8, 2, 4 and 6 around its 5 as well. A screen reader's desktop layout reads the
+// screen with the keypad, and in both Num Lock states: Qt's bridge never tells it Num Lock,
+// so it takes the digits for the arrows. With one, the keypad is left to it and the arrow
+// keys alone steer.
 void TForm1::bindSteeringKeys() {
     const std::pair<Qt::Key, QPushButton*> arrows[] = {{Qt::Key_Up, comup},
                                                        {Qt::Key_Down, comdown},
@@ -82,6 +83,7 @@ void TForm1::bindSteeringKeys() {
         setKeyButton(key, button);
         if (screenReader) ignoreKey(Qt::KeypadModifier | key);
     }
+    if (screenReader) return;
     const std::pair<Qt::Key, QPushButton*> keypad[] = {
         {Qt::Key_8, comup}, {Qt::Key_2, comdown}, {Qt::Key_4, comleft}, {Qt::Key_6, comright}};
     for (const auto& [key, button] : keypad) setKeyButton(Qt::KeypadModifier | key, button);

@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
-#include <QLoggingCategory>
 
 #include "platform/controls/announcer.h"
 #include "platform/controls/color_box.h"
@@ -116,15 +115,21 @@ private:
     ColorBox* box() const { return static_cast<ColorBox*>(widget()); }
 };
 
-// Qt offers screen readers to raise and lower any gauge, which here would do nothing: a
-// gauge only shows. This one has no value to set; it tells its amount as its description,
-// in the words of its format, made only when asked.
-class GaugeInterface : public QAccessibleWidget {
+// A gauge only shows: its value is there to be read (the fuel, out of 0 to 100), never set,
+// and its amount in the words of its format is its description, made only when asked. Qt's
+// bridge offers a raise and a lower with any value; on a read-only one they change nothing.
+class GaugeInterface : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit GaugeInterface(ProgressBar* bar) : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
 
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Description) return static_cast<ProgressBar*>(widget())->text();
+        if (kind == QAccessible::Description) return bar()->text();
         return QAccessibleWidget::text(kind);
     }
 
@@ -133,6 +138,15 @@ public:
         state.readOnly = true;
         return state;
     }
+
+    QVariant currentValue() const override { return bar()->value(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    QVariant minimumValue() const override { return bar()->minimum(); }
+    QVariant minimumStepSize() const override { return 0; }
+
+private:
+    ProgressBar* bar() const { return static_cast<ProgressBar*>(widget()); }
 };
 
 // The news itself. Screen readers leave out the word "notification" for one in a status
@@ -173,14 +187,32 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
     return nullptr;
 }
 
+// Two changes a screen reader would speak over the game's own news, which never reach the
+// desktop's bridge; every other one goes on as Qt sends it. A form holds the keyboard only
+// while the control that had it is disabled (Start at the launch), and is no control to move
+// to: told that it took the focus, a screen reader announces the window between the
+// countdown's words, whatever states it is given. A gauge's value is there to be read when
+// asked; each unit of fuel spent, told as it changes, would be said as a progress ("99
+// percent") over the flight's news, which tells the fuel itself.
+bool unheard(const QAccessibleEvent& event) {
+    return (event.type() == QAccessible::Focus && qobject_cast<Form*>(event.object())) ||
+           (event.type() == QAccessible::ValueChanged &&
+            qobject_cast<ProgressBar*>(event.object()));
+}
+
+void passOnWhatIsHeard(QAccessibleEvent* event) {
+    if (unheard(*event)) return;
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(passOnWhatIsHeard);
+}
+
 }  // namespace
 
 void installAccessibleRoles() {
     static const bool installed = [] {
         QAccessible::installFactory(interfaceFor);
-        // Qt's gauge reports each change as a change of a value, which ours no longer has;
-        // the bridge would complain of it on every unit of fuel.
-        QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.atspi.warning=false"));
+        QAccessible::installUpdateHandler(passOnWhatIsHeard);
         return true;
     }();
     Q_UNUSED(installed);

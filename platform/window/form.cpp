@@ -58,7 +58,10 @@ void Form::showEvent(QShowEvent* event) {
         // Keys reach the window before any of its controls; held keys are sorted out
         // before the key buttons see them.
         keyButtons_->watch();
-        windowHandle()->installEventFilter(new KeyRepeatFilter(this));
+        repeatWithPressesAlone();
+        windowHandle()->installEventFilter(new KeyRepeatFilter(this, [this](const QKeyEvent& key) {
+            return pressesTheFocusedButton(key.key()) || keyButtons_->presses(key);
+        }));
     }
     QWidget::showEvent(event);
 }

@@ -71,12 +71,13 @@ bool KeyButtons::focusClaims(const QKeyEvent& key) const {
     return ask.isAccepted();
 }
 
+bool KeyButtons::presses(const QKeyEvent& key) const { return buttonFor(key) && !focusClaims(key); }
+
 bool KeyButtons::eventFilter(QObject*, QEvent* event) {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    QAbstractButton* button = buttonFor(*key);
-    if (!button || focusClaims(*key)) return false;
-    if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) pressButton(button);
+    if (!presses(*key)) return false;
+    if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) pressButton(buttonFor(*key));
     return true;
 }
 

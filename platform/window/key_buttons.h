@@ -26,6 +26,8 @@ public:
     void ignore(QKeyCombination key);
     // The window's key events, from its first showing on.
     void watch();
+    // Whether the key, pressed now, presses a button.
+    bool presses(const QKeyEvent& key) const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

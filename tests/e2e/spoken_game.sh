@@ -12,68 +12,8 @@ source "$(dirname "$0")/window_manager.sh"
 begin_test "$1" "$2"
 command -v espeak-ng >/dev/null || skip "espeak-ng, whose voice times the news, is not installed"
 
-speech_log=$work/orca-debug.log
-
-# Orca says goodbye through the buses as it ends and waits for them: it goes first.
-stop_before_the_buses() { daemon_pids=("$1" "${daemon_pids[@]}"); }
-
-# A speech server of the test's own, that says nothing aloud.
-start_speech_server() {
-    mkdir -p "$work/speechd/modules" "$work/speechd-logs"
-    cat >"$work/speechd/speechd.conf" <<CONF
-AddModule "dummy" "sd_dummy" ""
-DefaultModule dummy
-AudioOutputMethod "alsa"
-CONF
-    echo 'pcm.!default { type null }' >"$work/speechd/asound.conf"
-    local socket=$work/runtime/speechd.sock
-    HOME=$work/speechd XDG_RUNTIME_DIR=$work/runtime ALSA_CONFIG_PATH=$work/speechd/asound.conf \
-        speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
-        --socket-path "$socket" --config-dir "$work/speechd" --log-dir "$work/speechd-logs" \
-        --pid-file "$work/speechd.pid" >"$work/speechd.log" 2>&1 &
-    stop_before_the_buses $!
-    wait_until 15 test -S "$socket" || fail "speech-dispatcher did not start (see speechd.log)"
-    export SPEECHD_ADDRESS=unix_socket:$socket
-}
-
-# Orca with settings of its own, in a fresh home, so that nothing of the user's is read. It
-# writes its log through Python's buffer, which a quiet Orca would never empty: a start-up
-# hook of the test's own opens the log line by line. Its Python handles a signal only
-# between events, so a quiet Orca never ends on one either: a shell stands in for it and
-# ends it for sure.
-start_screen_reader() {
-    mkdir -p "$work/reader-home/.config" "$work/reader-home/.local/share" "$work/reader-python"
-    cat >"$work/reader-python/sitecustomize.py" <<PYTHON
-import builtins
-_open = builtins.open
-def _open_log_by_line(file, mode="r", buffering=-1, *args, **kwargs):
-    if file == "$speech_log" and buffering == -1:
-        buffering = 1
-    return _open(file, mode, buffering, *args, **kwargs)
-builtins.open = _open_log_by_line
-PYTHON
-    (
-        HOME=$work/reader-home XDG_CONFIG_HOME=$work/reader-home/.config \
-            XDG_DATA_HOME=$work/reader-home/.local/share XDG_RUNTIME_DIR=$work/runtime \
-            PYTHONPATH=$work/reader-python orca --debug-file="$speech_log" \
-            >"$work/orca.out" 2>&1 &
-        reader=$!
-        # Gone for sure before this shell ends: the next Orca refuses to start beside it.
-        trap 'kill -KILL "$reader"; wait "$reader"; exit' TERM
-        wait "$reader"
-    ) &
-    stop_before_the_buses $!
-    wait_until 30 grep -qs "ORCA: Initialized" "$speech_log" ||
-        fail "Orca did not start (see orca.out and orca-debug.log)"
-}
-
-# The desktop's switch for a screen reader, which the game reads at start-up.
-switch_screen_reader_on() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-        org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
-        string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
-        fail "the accessibility bus did not take the screen reader's switch"
-}
+# shellcheck source=orca.sh
+source "$(dirname "$0")/orca.sh"
 
 # Each notification Orca spoke, in order, as "HH:MM:SS.micro<TAB>words".
 notifications_said() {
@@ -119,12 +59,6 @@ expect_flight_heard_out() {
         previous_words=$words
     done < <(notifications_said)
     expect_between "$heard" 4 1000 "pieces of the flight's news judged"
-}
-
-# The line of the log where the words were first said after the line given, if they were.
-said_after() {
-    awk -v from="$1" -v words="$2" 'NR > from && /SPEECH OUTPUT: / && index($0, words) {
-        print NR; found = 1; exit } END { exit !found }' "$speech_log"
 }
 
 start_display

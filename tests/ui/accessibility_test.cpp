@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
+#include <QApplication>
 #include <vector>
 
 #include "platform/controls/live_description.h"
@@ -74,14 +75,22 @@ TEST_F(Accessibility, LabelsSayWhatTheyLabel) {
     }
 }
 
-// A value would let a screen reader raise and lower the gauge, to no effect.
+// A screen reader reads the gauge's value; setting it, or any action of its own, would do
+// nothing.
 TEST_F(Accessibility, TheGaugeShowsTheFuelLeftAndOffersNothingToSet) {
     form.comupClick();
     QAccessibleInterface* gauge = interfaceOf(form.power);
     EXPECT_EQ(gauge->role(), QAccessible::ProgressBar);
     EXPECT_EQ(gauge->text(QAccessible::Description), "99 sur 100");
     EXPECT_TRUE(gauge->state().readOnly);
-    EXPECT_EQ(gauge->valueInterface(), nullptr);
+    QAccessibleValueInterface* value = gauge->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toInt(), 99);
+    EXPECT_EQ(value->minimumValue().toInt(), 0);
+    EXPECT_EQ(value->maximumValue().toInt(), 100);
+    value->setCurrentValue(100);
+    EXPECT_EQ(form.power->value(), 99);
+    EXPECT_EQ(value->currentValue().toInt(), 99);
     ASSERT_NE(gauge->actionInterface(), nullptr);
     EXPECT_TRUE(gauge->actionInterface()->actionNames().isEmpty());
 }

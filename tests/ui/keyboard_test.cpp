@@ -188,18 +188,17 @@ protected:
     BeepRecorder beeps{form};
 };
 
-// The screen reader reads the screen with the keypad's arrows and leaves its digits alone.
-TEST_F(KeyboardWithAScreenReader, TheKeypadSteersOnlyWithItsDigits) {
+// The screen reader reads the screen with the keypad, Num Lock on or off; the arrow keys
+// still steer.
+TEST_F(KeyboardWithAScreenReader, OnlyTheArrowKeysSteer) {
     pressKey(form, Qt::Key_Return);
     for (const SteeringKey& k : kSteeringKeys) {
         SCOPED_TRACE(k.name);
-        const bool keypadArrow = k.modifiers.testFlag(Qt::KeypadModifier) &&
-                                 (k.key == Qt::Key_Up || k.key == Qt::Key_Down ||
-                                  k.key == Qt::Key_Left || k.key == Qt::Key_Right);
+        const bool keypad = k.modifiers.testFlag(Qt::KeypadModifier);
         const sim::Body before = form.state.sat;
         pressKey(form, k.key, k.modifiers);
-        EXPECT_EQ(form.state.sat.vx, before.vx + (keypadArrow ? 0 : k.dvx));
-        EXPECT_EQ(form.state.sat.vy, before.vy + (keypadArrow ? 0 : k.dvy));
+        EXPECT_EQ(form.state.sat.vx, before.vx + (keypad ? 0 : k.dvx));
+        EXPECT_EQ(form.state.sat.vy, before.vy + (keypad ? 0 : k.dvy));
     }
 }
 

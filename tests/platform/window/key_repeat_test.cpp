@@ -29,10 +29,14 @@ protected:
     HeldKeys() {
         form.resize(200, 100);
         button = new QPushButton("b", &form);
+        up = new QPushButton("up", &form);
+        up->move(0, 40);
+        form.setKeyButton(Qt::Key_Up, up);
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
         button->setFocus();
         QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+        QObject::connect(up, &QPushButton::clicked, [this] { ++clicks; });
     }
 
     void send(const Key& k) {
@@ -46,6 +50,7 @@ protected:
 
     platform::Form form;
     QPushButton* button;
+    QPushButton* up;
     int clicks = 0;
 };
 
@@ -116,6 +121,76 @@ TEST_F(HeldKeys, AHeldKeyIsOnePressAndTapsFortyMillisecondsApartAreTwo) {
         letGo();
         EXPECT_EQ(clicks, c.clicks);
     }
+}
+
+// A held key as the desktop sends it: a first press, repeats from 1.5 s on every 40 ms, and
+// the release at 2.51 s; time stamp 0 is a copy's, which the screen reader's bridge hands on.
+enum class Repeats { PressesAlone, MarkedPairs, PartlyMarkedPairs };
+
+std::vector<Key> held(Qt::Key key, Repeats repeats, bool copied) {
+    const auto at = [copied](quint64 time) { return copied ? 0 : time; };
+    std::vector<Key> keys{{kPress, key, at(1000)}};
+    for (quint64 time = 1500; time < 2500; time += 40) {
+        const bool marked = repeats == Repeats::MarkedPairs ||
+                            (repeats == Repeats::PartlyMarkedPairs && time % 80 == 0);
+        if (repeats != Repeats::PressesAlone) keys.push_back({kRelease, key, at(time), marked});
+        keys.push_back({kPress, key, at(time), marked});
+    }
+    keys.push_back({kRelease, key, at(2510)});
+    return keys;
+}
+
+std::vector<Key> twoTaps(Qt::Key key, bool copied) {
+    const quint64 step = copied ? 0 : 1;
+    return {{kPress, key, 100 * step},
+            {kRelease, key, 120 * step},
+            {kPress, key, 140 * step},
+            {kRelease, key, 160 * step}};
+}
+
+// Every key that presses a button, the focused one or one of its own: held, one press, as
+// the X server repeats once asked for presses alone, as Wayland and Qt mark them, and as
+// copies without time stamps; two taps, two presses, copied or not.
+TEST_F(HeldKeys, EveryButtonKeyHeldIsOnePressHoweverItsRepeatsCome) {
+    const struct {
+        const char* name;
+        std::vector<Key> keys;
+        int clicks;
+    } cases[] = {
+        {"Up held, presses alone", held(Qt::Key_Up, Repeats::PressesAlone, false), 1},
+        {"Up held, marked pairs", held(Qt::Key_Up, Repeats::MarkedPairs, false), 1},
+        {"Up held, partly marked pairs", held(Qt::Key_Up, Repeats::PartlyMarkedPairs, false), 1},
+        {"Up held, copied presses alone", held(Qt::Key_Up, Repeats::PressesAlone, true), 1},
+        {"Up held, copied marked pairs", held(Qt::Key_Up, Repeats::MarkedPairs, true), 1},
+        {"Enter held, presses alone", held(Qt::Key_Return, Repeats::PressesAlone, false), 1},
+        {"Enter held, copied presses alone", held(Qt::Key_Return, Repeats::PressesAlone, true), 1},
+        {"Space held, presses alone", held(Qt::Key_Space, Repeats::PressesAlone, false), 1},
+        {"Space held, copied presses alone", held(Qt::Key_Space, Repeats::PressesAlone, true), 1},
+        {"Space held, copied marked pairs", held(Qt::Key_Space, Repeats::MarkedPairs, true), 1},
+        {"two taps of Up", twoTaps(Qt::Key_Up, false), 2},
+        {"two copied taps of Up", twoTaps(Qt::Key_Up, true), 2},
+        {"two copied taps of Enter", twoTaps(Qt::Key_Return, true), 2},
+        {"two copied taps of Space", twoTaps(Qt::Key_Space, true), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clicks = 0;
+        for (const Key& k : c.keys) send(k);
+        letGo();
+        EXPECT_EQ(clicks, c.clicks);
+    }
+}
+
+// A key released while another window had the keyboard sends its release there: pressed
+// again here, it presses again.
+TEST_F(HeldKeys, AKeyReleasedElsewherePressesAgain) {
+    send({kPress, Qt::Key_Up, 0});
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(form.windowHandle(), &away);
+    send({kPress, Qt::Key_Up, 0});
+    send({kRelease, Qt::Key_Up, 0});
+    letGo();
+    EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 // as a PNG picture for software centres: the packager publishes it where SCREENSHOT_URL
 // says.
 #include <QApplication>
-#include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <cstdio>
 
+#include "platform/desktop/screen_reader.h"
+#include "platform/window/offscreen.h"
 #include "ui/vimo1.h"
 
 int main(int argc, char* argv[]) {
@@ -15,11 +15,11 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Build machines often run without a login session; Qt would warn at every build.
-    QTemporaryDir runtimeDir;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid())
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+    const platform::OffscreenSession offscreen;
     QApplication app(argc, argv);
+    // The picture is the same whether a screen reader listens or not: a build never wakes the
+    // desktop's accessibility bus.
+    platform::replaceScreenReaderCheck([] { return false; });
     TForm1 form;
     form.FormCreate();
     form.show();

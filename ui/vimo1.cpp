@@ -1,8 +1,6 @@
 #include "ui/vimo1.h"
 
 #include <QScopeGuard>
-#include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "platform/controls/picture.h"

@@ -4,11 +4,11 @@
 // read this instead of keeping coordinates of their own.
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
 
 #include "platform/desktop/screen_reader.h"
+#include "platform/window/offscreen.h"
 #include "ui/vimo1.h"
 
 int main(int argc, char* argv[]) {
@@ -17,10 +17,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Build machines often run without a login session; Qt would warn at every build.
-    QTemporaryDir runtimeDir;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid())
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+    const platform::OffscreenSession offscreen;
     QApplication app(argc, argv);
     // A screen reader changes which keys the window takes, never where its controls stand;
     // the answer is no, so that a build never wakes the desktop's accessibility bus.

@@ -24,8 +24,8 @@ constexpr int kWaitStepMs = 10;
 // Underruns a tone may recover from; a stream that keeps failing has lost its server.
 constexpr int kRecoveries = 2;
 // After a failure the device is opened again no sooner than this, doubled at each failure
-// up to a limit below the gap between two beeps, so that a server that is back is heard at
-// the next beep and one that is gone costs a failed connection a second.
+// up to a limit below the gap between two beeps, so that a server that is back is joined
+// within a second and one that is gone costs a failed connection a second.
 constexpr milliseconds kFirstBackOff{250};
 constexpr milliseconds kLongestBackOff{1000};
 
@@ -96,6 +96,10 @@ void PcmStream::play(const Tone& tone, const std::atomic<bool>& newer) {
     }
     backOff_ = milliseconds(0);
     playOut(static_cast<snd_pcm_sframes_t>(samples.size()), deadline, newer);
+}
+
+void PcmStream::reopen() {
+    if (!pcm_ && Clock::now() >= nextOpen_ && !open()) giveUp();
 }
 
 bool PcmStream::resume() {

@@ -16,6 +16,8 @@ namespace platform {
 // sound thread makes these calls.
 class PcmStream {
 public:
+    using Clock = std::chrono::steady_clock;
+
     // Opened at once without waiting: a device that another program holds counts as none.
     PcmStream();
     ~PcmStream();
@@ -23,13 +25,15 @@ public:
     PcmStream& operator=(const PcmStream&) = delete;
 
     // Plays the tone, alone, to its end, or until `newer` is set. A device that fails or
-    // cannot take the tone within its length is closed, and opened again at a later tone.
+    // cannot take the tone within its length is closed, to be opened again after a back-off.
     void play(const Tone& tone, const std::atomic<bool>& newer);
     bool isOpen() const { return pcm_ != nullptr; }
+    // When a closed device may be tried again.
+    Clock::time_point reopensAt() const { return nextOpen_; }
+    // Tries a closed device again, if its time has come, without a tone.
+    void reopen();
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     bool open();
     bool configure();
     bool resume();

@@ -37,9 +37,11 @@ CONF
 
 # Orca with settings of its own, in a fresh home, so that nothing of the user's is read. It
 # writes its log through Python's buffer, which a quiet Orca would never empty: a start-up
-# hook of the test's own opens the log line by line. Its Python handles a signal only
-# between events, so a quiet Orca never ends on one either: a shell stands in for it and
-# ends it for sure.
+# hook of the test's own opens the log line by line. Orca refuses to start beside another
+# Orca of the same user (the person's own, or another test's): started in a session of its
+# own, it looks for others in that session alone, as it would on a desktop of its own. Its
+# Python handles a signal only between events, so a quiet Orca never ends on one either: a
+# shell stands in for it and ends it for sure.
 start_screen_reader() {
     mkdir -p "$work/reader-home/.config" "$work/reader-home/.local/share" "$work/reader-python"
     cat >"$work/reader-python/sitecustomize.py" <<PYTHON
@@ -50,11 +52,18 @@ def _open_log_by_line(file, mode="r", buffering=-1, *args, **kwargs):
         buffering = 1
     return _open(file, mode, buffering, *args, **kwargs)
 builtins.open = _open_log_by_line
+import subprocess
+_popen_init = subprocess.Popen.__init__
+def _orcas_of_this_session(self, args, *rest, **kwargs):
+    if isinstance(args, str) and args.startswith("pgrep -u ") and args.endswith(" -x orca"):
+        args += " -s 0"
+    _popen_init(self, args, *rest, **kwargs)
+subprocess.Popen.__init__ = _orcas_of_this_session
 PYTHON
     (
         HOME=$work/reader-home XDG_CONFIG_HOME=$work/reader-home/.config \
             XDG_DATA_HOME=$work/reader-home/.local/share XDG_RUNTIME_DIR=$work/runtime \
-            PYTHONPATH=$work/reader-python orca --debug-file="$speech_log" \
+            PYTHONPATH=$work/reader-python setsid orca --debug-file="$speech_log" \
             >"$work/orca.out" 2>&1 &
         reader=$!
         # Gone for sure before this shell ends: the next Orca refuses to start beside it.

@@ -45,11 +45,11 @@ struct SoundThread::Shared {
     std::atomic<bool> newer = false;
     bool stopping = false;
     bool finished = false;
-    // Whether the stream is closed while the sound thread waits for a tone, which may open it
-    // again. False whenever the sound thread is busy: it may be opening a stream then, and the
-    // environment it reads must not change under it.
+    // Whether the stream is closed while the sound thread waits, for a tone or for leave to
+    // open it again. False whenever the sound thread is busy: it may be opening a stream then,
+    // and the environment it reads must not change under it.
     bool closed = false;
-    // The stream names were put back for the waiting tone's stream.
+    // The stream names were put back for the next stream to open.
     bool named = false;
     // The sound thread has asked the user-interface thread to put the names back so that it
     // may open the closed stream without a tone; and the answer, that it may.

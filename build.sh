@@ -83,11 +83,13 @@ status=0
 ctest --test-dir build --output-on-failure -j "$jobs" -LE '^e2e-sanitize$' || status=1
 # Then the unit and window suites again, with AddressSanitizer and UndefinedBehaviorSanitizer,
 # and the end-to-end tests of players and screens that once crashed the game: any report they
-# make fails the run. The style checks read the same sources and run once, above.
+# make fails the run. The style checks, and the check of the logo address setting, which
+# configures a project of its own without the sanitizers, run once, above.
 configure build-sanitize -DORBAVEL_SANITIZE=ON -DORBAVEL_BUILD_BENCH=OFF
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE '^(e2e|install|style)$' || status=1
+    ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE '^(e2e|install|style|configure)$' ||
+    status=1
 
 # Last, the Windows game and its tests under Wine, measured against the window's places as
 # the Linux build wrote them. Where the cross compiler, Wine or Qt for Windows (built once,

@@ -22,7 +22,34 @@ if [ "$(id -u)" -ne 0 ]; then
     fi
 fi
 apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get)
-"${apt[@]}" update -qq
+
+# Runs apt-get, its output dropped and its complaints shown. Another program may hold the
+# package lock a while (an unattended upgrade, another install): the first try, which does
+# not wait, names that program, and the next ones wait for it up to ten minutes, through
+# apt's own time-out for the dpkg lock and by trying again for the package lists' lock,
+# which apt-get update does not wait for.
+lock_wait_s=600
+apt_get() {
+    local errors held status timeout=0 deadline=$((SECONDS + lock_wait_s)) told=""
+    while :; do
+        status=0
+        errors=$("${apt[@]}" -o DPkg::Lock::Timeout="$timeout" "$@" 2>&1 >/dev/null) ||
+            status=$?
+        held=$(grep -m 1 '^E: Could not get lock' <<<"$errors" || true)
+        if [ -z "$held" ] || [ "$SECONDS" -ge "$deadline" ]; then break; fi
+        if [ -z "$told" ]; then
+            echo "Waiting for the package lock, up to $((lock_wait_s / 60)) min: ${held#E: }" >&2
+            told=yes
+        else
+            sleep 5
+        fi
+        timeout=$((deadline - SECONDS))
+    done
+    [ -z "$errors" ] || echo "$errors" >&2
+    return "$status"
+}
+
+apt_get update -qq
 
 # What installing these packages would remove, one name a line; apt only simulates.
 removed_by() {
@@ -44,4 +71,4 @@ else
 fi
 [ ${#wanted[@]} -eq 0 ] && exit 0
 echo "Installing missing packages: ${wanted[*]}"
-"${apt[@]}" install -y -qq --no-install-recommends --no-remove "${wanted[@]}" >/dev/null
+apt_get install -y -qq --no-install-recommends --no-remove "${wanted[@]}"

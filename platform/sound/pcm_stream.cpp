@@ -10,8 +10,8 @@ using std::chrono::milliseconds;
 
 constexpr std::int16_t kAmplitude = 8000;
 // After a failure the device is opened again no sooner than this, doubled at each failure
-// up to a limit below the gap between two beeps, so that a server that is back is heard at
-// the next beep and one that is gone costs a failed connection a second.
+// up to a limit below the gap between two beeps, so that a server that is back is joined
+// within a second and one that is gone costs a failed connection a second.
 constexpr milliseconds kFirstBackOff{250};
 constexpr milliseconds kLongestBackOff{1000};
 
@@ -42,19 +42,19 @@ PcmStream::PcmStream() : device_(openDevice()) {
 PcmStream::~PcmStream() = default;
 
 void PcmStream::play(const Tone& tone, const std::atomic<bool>& newer) {
-    if (!device_) {
-        if (Clock::now() < nextOpen_) return;
-        device_ = openDevice();
-        if (!device_) {
-            giveUp();
-            return;
-        }
-    }
+    reopen();
+    if (!device_) return;
     if (!playOn(*device_, squareWave(tone), newer)) {
         giveUp();
         return;
     }
     backOff_ = milliseconds(0);
+}
+
+void PcmStream::reopen() {
+    if (device_ || Clock::now() < nextOpen_) return;
+    device_ = openDevice();
+    if (!device_) giveUp();
 }
 
 void PcmStream::giveUp() {

@@ -16,6 +16,8 @@ namespace platform {
 // from a file of its own.
 class PcmStream {
 public:
+    using Clock = std::chrono::steady_clock;
+
     // Opened at once without waiting: a device that another program holds counts as none.
     PcmStream();
     ~PcmStream();
@@ -23,16 +25,18 @@ public:
     PcmStream& operator=(const PcmStream&) = delete;
 
     // Plays the tone, alone, to its end, or until `newer` is set. A device that fails or
-    // cannot take the tone within its length is closed, and opened again at a later tone.
+    // cannot take the tone within its length is closed, to be opened again after a back-off.
     void play(const Tone& tone, const std::atomic<bool>& newer);
     bool isOpen() const { return device_ != nullptr; }
+    // When a closed device may be tried again.
+    Clock::time_point reopensAt() const { return nextOpen_; }
+    // Tries a closed device again, if its time has come, without a tone.
+    void reopen();
 
     // What every device plays: mono, 16-bit, at this rate.
     static constexpr unsigned kRate = 48000;
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     // The desktop's device, opened, or none.
     struct Device;
     struct DeviceDeleter {

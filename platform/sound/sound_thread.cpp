@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -16,6 +17,9 @@ namespace {
 
 // How long the end of the program waits for the device to finish a tone and close.
 constexpr std::chrono::milliseconds kFarewell{500};
+// A tone that has waited this long for a device that blocked is heard against the next
+// beat, half a second on, rather than its own: it is dropped.
+constexpr std::chrono::milliseconds kStale{500};
 
 }  // namespace
 
@@ -23,17 +27,22 @@ struct SoundThread::Shared {
     std::mutex mutex;
     std::condition_variable changed;
     std::optional<Tone> waiting;
+    std::chrono::steady_clock::time_point waitingSince;
     // Set with each tone that waits, so that the one playing gives way to it: a beep that is
     // a second late is worse than one cut short.
     std::atomic<bool> newer = false;
     bool stopping = false;
     bool finished = false;
-    // Whether the stream is closed while the sound thread waits for a tone, which may open it
-    // again. False whenever the sound thread is busy: it may be opening a stream then, and the
-    // environment it reads must not change under it.
+    // Whether the stream is closed while the sound thread waits, for a tone or for leave to
+    // open it again. False whenever the sound thread is busy: it may be opening a stream then,
+    // and the environment it reads must not change under it.
     bool closed = false;
-    // The stream names were put back for the waiting tone's stream.
+    // The stream names were put back for the next stream to open.
     bool named = false;
+    // The sound thread has asked the user-interface thread to put the names back so that it
+    // may open the closed stream without a tone; and the answer, that it may.
+    bool reopenAsked = false;
+    bool reopen = false;
 };
 
 void SoundThread::serve(const std::shared_ptr<Shared>& shared) {
@@ -41,26 +50,61 @@ void SoundThread::serve(const std::shared_ptr<Shared>& shared) {
         PcmStream stream;
         forgetSoundStreamNames();
         for (;;) {
-            Tone tone;
+            std::optional<Tone> tone;
             bool named = false;
             {
                 std::unique_lock lock(shared->mutex);
                 shared->closed = !stream.isOpen();
-                shared->changed.wait(lock, [&] { return shared->waiting || shared->stopping; });
+                const auto due = [&] {
+                    return shared->waiting || shared->stopping || shared->reopen;
+                };
+                if (shared->closed && !shared->reopenAsked &&
+                    !shared->changed.wait_until(lock, stream.reopensAt(), due)) {
+                    shared->reopenAsked = true;
+                    askToReopen(shared);
+                }
+                shared->changed.wait(lock, due);
                 if (shared->stopping) break;
-                tone = *shared->waiting;
-                shared->waiting.reset();
+                tone = std::exchange(shared->waiting, std::nullopt);
+                if (std::chrono::steady_clock::now() - shared->waitingSince > kStale) tone.reset();
                 shared->closed = false;
+                shared->reopen = false;
                 shared->newer = false;
                 named = std::exchange(shared->named, false);
             }
-            stream.play(tone, shared->newer);
+            // Memory too short for a tone leaves that tone silent, and the thread serving.
+            try {
+                if (tone) {
+                    stream.play(*tone, shared->newer);
+                } else {
+                    stream.reopen();
+                }
+            } catch (const std::exception&) {
+            }
             if (named) forgetSoundStreamNames();
         }
     }
     const std::lock_guard lock(shared->mutex);
     shared->finished = true;
     shared->changed.notify_all();
+}
+
+// On the user-interface thread, the one that may change the environment: the names come back
+// for the stream the sound thread will open, while it waits with the stream closed.
+void SoundThread::askToReopen(const std::shared_ptr<Shared>& shared) {
+    onInterfaceThread([weak = std::weak_ptr<Shared>(shared)] {
+        const std::shared_ptr<Shared> shared = weak.lock();
+        if (!shared) return;
+        const std::lock_guard lock(shared->mutex);
+        shared->reopenAsked = false;
+        if (!shared->closed) return;  // busy with a tone, which may have opened it
+        if (!shared->named) {
+            nameSoundStreamsAgain();
+            shared->named = true;
+        }
+        shared->reopen = true;
+        shared->changed.notify_all();
+    });
 }
 
 SoundThread::SoundThread()
@@ -91,6 +135,7 @@ void SoundThread::play(const Tone& tone) {
         shared_->named = true;
     }
     shared_->waiting = tone;
+    shared_->waitingSince = std::chrono::steady_clock::now();
     shared_->newer = true;
     shared_->changed.notify_all();
 }

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QtGlobal>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -51,17 +52,18 @@ void nameSoundStreamsAgain() {
 }
 
 void forgetSoundStreamNames() {
+    onInterfaceThread([] {
+        StreamNames& names = streamNames();
+        if (names.waiting == 0 || --names.waiting > 0) return;
+        for (const char* variable : names.set) qunsetenv(variable);
+        names.set.clear();
+    });
+}
+
+void onInterfaceThread(std::function<void()> task) {
     QCoreApplication* application = QCoreApplication::instance();
     if (!application) return;
-    QMetaObject::invokeMethod(
-        application,
-        [] {
-            StreamNames& names = streamNames();
-            if (names.waiting == 0 || --names.waiting > 0) return;
-            for (const char* variable : names.set) qunsetenv(variable);
-            names.set.clear();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(application, std::move(task), Qt::QueuedConnection);
 }
 
 }  // namespace platform

@@ -338,6 +338,12 @@ frame() {
     "$system_python" "$e2e_dir/watch_region.py" frame "$window" "$@"
 }
 
+# Asks the game whether it answers, as a desktop does before it calls a window "not
+# responding", and prints how long the answer took in ms; fails when none has come within
+# the timeout (in seconds). The question waits behind every event the game was sent before
+# it, so its answer also says that the game has worked through them all.
+ping_game() { "$system_python" "$e2e_dir/watch_region.py" ping "$window" "$1"; }
+
 # Watches one part of the window, "x y w h", from the frame given until it has changed the
 # wanted number of times, or fails once a capture begun after the timeout (in seconds) shows
 # no further change. Each change goes into NAME-changes as "began frame not_before

@@ -35,26 +35,56 @@ load-module module-native-protocol-unix socket=$pulse_dir/native auth-anonymous=
 load-module module-null-sink sink_name=test-sink
 set-default-sink test-sink
 PA
-    env "${pulse_env[@]}" "${libraries[@]}" "$daemon" -n -F "$pulse_dir/test.pa" \
-        --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=stderr \
-        "${modules[@]}" >"$work/pulseaudio.log" 2>&1 &
-    daemon_pids+=($!)
-    wait_until 15 pulse_answers || fail "PulseAudio did not start (see pulseaudio.log)"
+    pulse_command=(env "${pulse_env[@]}" "${libraries[@]}" "$daemon" -n -F "$pulse_dir/test.pa"
+        --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=stderr
+        "${modules[@]}")
+    start_pulseaudio_daemon
     printf 'pcm.!default { type pulse; server "unix:%s/native" }\n' "$pulse_dir" \
         >"$work/asound.conf"
     game_env+=(ALSA_CONFIG_PATH="$work/asound.conf")
+}
+
+# The server alone, as again after it has been stopped; its log goes on in the same file.
+pulse_command=()
+pulse_pid=""
+start_pulseaudio_daemon() {
+    "${pulse_command[@]}" >>"$work/pulseaudio.log" 2>&1 &
+    pulse_pid=$!
+    daemon_pids+=("$pulse_pid")
+    wait_until 15 pulse_answers || fail "PulseAudio did not start (see pulseaudio.log)"
+}
+
+# The application names of the playback streams the server knows, one a line.
+pulse_playback_stream_names() {
+    env "${pulse_env[@]}" pactl list sink-inputs 2>/dev/null |
+        sed -n 's/^[[:space:]]*application.name = "\(.*\)"$/\1/p'
 }
 
 recorder_connected() { [ -n "$(env "${pulse_env[@]}" pactl list short source-outputs)" ]; }
 
 # Everything the sink plays, as a 48 kHz mono WAV file, by a recorder that asks for no
 # latency of its own, as most do. The first sample is taken as played at recording_began.
+# Usage: start_pulse_recording [FILE], sink.wav unless named.
 recording_began=""
+recording_file=""
 start_pulse_recording() {
+    recording_file=$work/${1:-sink.wav}
     recording_began=$(now_ms)
     env "${pulse_env[@]}" parecord --device test-sink.monitor --rate 48000 --channels 1 \
-        --format s16le --file-format=wav "$work/sink.wav" >"$work/parecord.log" 2>&1 &
+        --format s16le --file-format=wav "$recording_file" >>"$work/parecord.log" 2>&1 &
     recorder_pid=$!
     daemon_pids+=("$recorder_pid")
     wait_until 10 recorder_connected || fail "the sink is not being recorded"
+}
+
+# The recorder hands on what it has in fragments of its latency, seconds long: the recording
+# is stopped once its file holds the moment given (in ms, as now_ms tells it) and a little
+# after (mono, 2 bytes a sample, behind a header).
+stop_pulse_recording_after() {
+    local moment=$1
+    holds_the_moment() {
+        [ "$(stat -c %s "$recording_file")" -gt $(((moment + 300 - recording_began) * 96 + 44)) ]
+    }
+    wait_until 15 holds_the_moment || fail "the recording stopped before $moment"
+    stop_recording
 }

@@ -26,13 +26,7 @@ expect_launch_on_time "$clicked" "$launched"
 read -r clicked_ms _ <<<"$clicked"
 read -r _ launched_by <<<"$launched"
 
-# The recorder hands on what it has in fragments of its latency, seconds long: wait until
-# the file holds the launch and a little after (mono, 2 bytes a sample, behind a header).
-holds_the_launch() {
-    [ "$(stat -c %s "$work/sink.wav")" -gt $(((launched_by + 300 - recording_began) * 96 + 44)) ]
-}
-wait_until 15 holds_the_launch || fail "the recording stopped before the launch"
-stop_recording
+stop_pulse_recording_after "$launched_by"
 mapfile -t tones < <(inspect recorded_tones "$work/sink.wav")
 [ ${#tones[@]} -eq 5 ] || fail "${#tones[@]} tones recorded, not 5: ${tones[*]}"
 # Beep n comes as the countdown's n-th second has passed, after n - 1 beeps of 100 ms; the

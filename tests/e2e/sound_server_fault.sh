@@ -1,82 +1,127 @@
 #!/usr/bin/env bash
-# The sound server fails during a countdown, as one may on a desktop: killed and gone for a
-# while, paused for 4 s, or killed and started again at once. The countdown keeps its time,
-# the game costs next to nothing while the server is away, and once it is back the next
-# countdown is heard, all five tones, from a stream that still carries the game's name.
-# Usage: sound_server_fault.sh GAME WORK_DIR killed|paused|restarted
+# The sound server fails during a countdown, as one may on a desktop: killed outright and gone
+# for a while, paused for half a minute, or stopped and started again at once. The countdown
+# keeps its time, the game costs next to nothing while the server is away, and once it is back
+# the next countdown is heard, all five tones, from a stream that still carries the game's name.
+# Usage: sound_server_fault.sh GAME WORK_DIR pipewire|pulseaudio killed|paused|restarted
+#        [UNPACKED_PULSEAUDIO]
 # shellcheck source=harness.sh
 source "$(dirname "$0")/harness.sh"
-# shellcheck source=pipewire.sh
-source "$(dirname "$0")/pipewire.sh"
 begin_test "$1" "$2"
-kind=$3
+server=$3
+kind=$4
 case "$kind" in killed | paused | restarted) ;; *) fail "unknown fault: $kind" ;; esac
 
-# The processor time so far of the game's threads besides the window's, in clock ticks: the
-# window's thread is busy through a countdown by design, the sound thread should not be.
-game_ticks() {
-    local task total=0
-    for task in /proc/"$game_pid"/task/*; do
-        [ "${task##*/}" = "$game_pid" ] && continue
-        total=$((total + $(awk '{ print $14 + $15 }' "$task/stat" 2>/dev/null || echo 0)))
-    done
-    echo "$total"
-}
+# Each server as the test meets it: server_pids are what make it up, session manager first,
+# server_pid the server itself.
+case "$server" in
+    pipewire)
+        # shellcheck source=pipewire.sh
+        source "$e2e_dir/pipewire.sh"
+        start_server() { start_pipewire; }
+        server_pid() { echo "$pipewire_pid"; }
+        server_pids() { echo "$wireplumber_pid $pipewire_pid"; }
+        start_server_again() { start_pipewire_daemons; }
+        server_ready() { pipewire_answers && sink_is_default; }
+        start_server_recording() { start_recording "$1"; }
+        stop_server_recording() { stop_recording_after_last_tone; }
+        server_stream_names() { playback_stream_names; }
+        ;;
+    pulseaudio)
+        # shellcheck source=pulseaudio.sh
+        source "$e2e_dir/pulseaudio.sh"
+        start_server() { start_pulseaudio "$1"; }
+        server_pid() { echo "$pulse_pid"; }
+        server_pids() { echo "$pulse_pid"; }
+        start_server_again() { start_pulseaudio_daemon; }
+        server_ready() { pulse_answers; }
+        start_server_recording() { start_pulse_recording "$1"; }
+        stop_server_recording() { stop_pulse_recording_after "${launched#* }"; }
+        server_stream_names() { pulse_playback_stream_names; }
+        ;;
+    *) fail "unknown sound server: $server" ;;
+esac
+
+# The processor time so far of the game besides its window's thread, in clock ticks: the
+# window's thread is busy through a countdown by design, the sound thread should not be. The
+# process's own figure keeps the time of threads that have ended (a server's client thread
+# ends with its server); the fields are counted from after the command's name, which may
+# hold spaces and brackets.
+cpu_ticks() { sed 's/.*) //' "$1" | awk '{ print $12 + $13 }'; }
+game_ticks() { echo $(($(cpu_ticks "/proc/$game_pid/stat") - $(cpu_ticks "/proc/$game_pid/task/$game_pid/stat"))); }
 
 # How long the server stays away, and the share of one core the game may use meanwhile:
 # a thread that spins takes all of it.
-away_s=4
+case "$kind" in
+    killed) away_s=4 ;;
+    paused) away_s=30 ;;
+    restarted) away_s=4 ;;
+esac
 most_cpu_percent=10
 
 label_shows() { label_frame "$work/label-now.ppm" && cmp -s "$work/label-now.ppm" "$1"; }
 
+# Killed as the kernel would kill it, with no goodbye to its clients.
+kill_server() {
+    local pid
+    for pid in $(server_pids); do
+        kill -KILL "$pid"
+        wait_daemon "$pid" || true
+    done
+}
+
 start_display
-start_pipewire
+start_server "${5:-}"
 start_game
 label_frame "$work/label-5s.ppm"
 launch_area_frame "$work/launch-0.ppm"
-watch_for_launch "$work/launch-0.ppm" 30
+watch_for_launch "$work/launch-0.ppm" $((away_s + 30))
 timed_click "${start_button[@]}"
 watch first-beep "$work/label-5s.ppm" 1 3 "${label_rect[@]}" || fail "the countdown did not start"
 
 ticks=$(game_ticks)
 case "$kind" in
     killed)
-        stop "$wireplumber_pid"
-        stop "$pipewire_pid"
+        kill_server
         sleep "$away_s"
         ;;
     paused)
-        kill -STOP "$pipewire_pid"
+        paused_pid=$(server_pid)
+        kill -STOP "$paused_pid"
         sleep "$away_s"
         ;;
     restarted)
-        stop "$wireplumber_pid"
-        stop "$pipewire_pid"
-        start_pipewire_daemons
+        for pid in $(server_pids); do stop "$pid"; done
+        start_server_again
         sleep "$away_s"
         ;;
 esac
 used=$(($(game_ticks) - ticks))
 percent=$((used * 100 / ($(getconf CLK_TCK) * away_s)))
-note "$kind: the game's threads besides the window's used $percent% of a core meanwhile"
-expect_between "$percent" 0 "$most_cpu_percent" "their share of a core, %"
+note "$kind: the game besides its window's thread used $percent% of a core meanwhile"
+expect_between "$percent" 0 "$most_cpu_percent" "its share of a core, %"
 case "$kind" in
-    killed) start_pipewire_daemons ;;
-    paused) kill -CONT "$pipewire_pid" ;;
+    killed) start_server_again ;;
+    paused) kill -CONT "$paused_pid" ;;
     restarted) ;;
 esac
 
 launch_seen || fail "no launch after the countdown"
+# A server paused for longer than the countdown holds the window no more than a live one.
 expect_launch_on_time "$clicked" "$launched"
 
 # Down twice brings the satellite back to the Earth; Start works again after the crash.
 click "${down_button[@]}"
 click "${down_button[@]}"
 wait_until 60 marker_shown || fail "no crash within a minute of the launch"
-wait_until 10 pipewire_answers || fail "the server did not come back"
-wait_until 10 sink_is_default || fail "the server came back without its sink"
-start_recording again.wav
+# Left alone through a long fault the satellite falls back by itself, and the next one would
+# retrace its path unseen: the traces are wiped first.
+launch_area_frame "$work/flown.ppm"
+click "${clear_button[@]}"
+launch_area_wiped() { launch_area_frame "$work/wiped.ppm" && ! cmp -s "$work/wiped.ppm" "$work/flown.ppm"; }
+wait_until 5 launch_area_wiped || fail "Effacer orbites did not wipe the traces"
+wait_until 10 server_ready || fail "the server did not come back"
+start_server_recording again.wav
 click "${start_button[@]}"
 wait_until 3 label_shows "$work/label-5s.ppm" || fail "Start after the crash did not show 5 s"
 launch_area_frame "$work/launch-again-0.ppm"
@@ -84,11 +129,11 @@ watch_for_launch "$work/launch-again-0.ppm" 12
 launch_seen || fail "no launch after the second countdown"
 # A server that was stopped knows only streams opened since it came back: one, the game's.
 if [ "$kind" != paused ]; then
-    mapfile -t names < <(playback_stream_names)
+    mapfile -t names < <(server_stream_names)
     expect "the reopened stream is not known as Orbavel's (${names[*]})" \
         test "${names[*]}" = "Orbavel"
 fi
-stop_recording_after_last_tone
+stop_server_recording
 mapfile -t tones < <(inspect recorded_tones "$work/again.wav")
 note "$kind: the second countdown's tones: ${tones[*]}"
 expect "${#tones[@]} tones of the second countdown recorded, not 5" test ${#tones[@]} -eq 5

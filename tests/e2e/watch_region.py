@@ -10,12 +10,19 @@ change goes unseen for long.
       "began picture not_before not_after": the capture that showed it began at "began", and
       the change came after the capture before it began and before this one ended. Exits 1
       when a capture begun after the timeout still shows no further change.
+  ping WINDOW TIMEOUT_S
+      asks the window's program whether it answers, as a desktop does (_NET_WM_PING), and
+      prints how long the answer took in ms: the question waits behind every event sent to
+      the program before it, so the answer comes once they are all handled. Exits 1 when
+      none has come within the timeout.
 """
 
+import select
 import sys
 import time
 
 from Xlib import X, display
+from Xlib.protocol import event
 
 POLL_S = 0.005  # between captures: enough to see every change, little enough to leave the CPU
 
@@ -87,7 +94,40 @@ def watch(args):
         time.sleep(POLL_S)
 
 
-COMMANDS = {"frame": frame, "watch": watch}
+def ping(args):
+    window, timeout = args
+    connection = display.Display()
+    root = connection.screen().root
+    # The answer goes to the root window, to whoever watches its structure.
+    root.change_attributes(event_mask=X.StructureNotifyMask)
+    target = connection.create_resource_object("window", int(window, 0))
+    protocols = connection.intern_atom("WM_PROTOCOLS")
+    ping_atom = connection.intern_atom("_NET_WM_PING")
+    asked = now_ms()
+    stamp = asked & 0xFFFFFFFF
+    question = event.ClientMessage(
+        window=target, client_type=protocols, data=(32, [ping_atom, stamp, target.id, 0, 0])
+    )
+    target.send_event(question, event_mask=0)
+    connection.flush()
+    deadline = asked + int(float(timeout) * 1000)
+    while True:
+        while connection.pending_events():
+            answer = connection.next_event()
+            if (
+                answer.type == X.ClientMessage
+                and answer.client_type == protocols
+                and list(answer.data[1][:2]) == [ping_atom, stamp]
+            ):
+                print(now_ms() - asked, flush=True)
+                return
+        left = deadline - now_ms()
+        if left <= 0:
+            sys.exit(1)
+        select.select([connection.fileno()], [], [], left / 1000)
+
+
+COMMANDS = {"frame": frame, "watch": watch, "ping": ping}
 
 if __name__ == "__main__":
     if len(sys.argv) < 2 or sys.argv[1] not in COMMANDS:

@@ -1,11 +1,15 @@
 // Runs one scenario of the desktop layer in a process of its own and reports on stdout;
 // the platform tests start it with the environment each scenario needs.
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -127,10 +131,29 @@ int beep(std::uint32_t frequency, std::uint32_t ms, unsigned long times) {
 
 }  // namespace
 
+// Three beeps while the address space has no room for another thread's stack, as under a
+// memory limit, then one once it has.
+int beepWithoutRoomForAThread(std::uint32_t frequency, std::uint32_t ms) {
+    rlimit unlimited{};
+    getrlimit(RLIMIT_AS, &unlimited);
+    std::ifstream statm("/proc/self/statm");
+    unsigned long long pages = 0;
+    statm >> pages;
+    constexpr rlim_t kSlack = 1 << 20;  // for the heap; a thread's stack takes megabytes
+    const rlimit tight{rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + kSlack, unlimited.rlim_max};
+    if (setrlimit(RLIMIT_AS, &tight) != 0) return 3;
+    beep(frequency, ms, 3);
+    setrlimit(RLIMIT_AS, &unlimited);
+    return beep(frequency, ms, 1);
+}
+
 int main(int argc, char** argv) {
     const std::string scenario = argc > 1 ? argv[1] : "";
     if (scenario == "beep" && (argc == 4 || argc == 5)) {
         return beep(std::stoul(argv[2]), std::stoul(argv[3]), argc == 5 ? std::stoul(argv[4]) : 1);
+    }
+    if (scenario == "beep-without-thread" && argc == 4) {
+        return beepWithoutRoomForAThread(std::stoul(argv[2]), std::stoul(argv[3]));
     }
     Application app(argc, argv, kIdentity);
     app.setTitle("Probe");
@@ -159,6 +182,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: platform_probe "
                  "start|busy-close|waiting-close|throw|throw-at-creation|qt-words|open URL|beep HZ "
-                 "MS [TIMES]\n");
+                 "MS [TIMES]|beep-without-thread HZ MS\n");
     return 64;
 }

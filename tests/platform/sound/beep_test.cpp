@@ -53,7 +53,8 @@ void expectThreeBeepsOfTheirLength(const ProbeResult& run) {
 class BeepTest : public ::testing::Test {
 protected:
     // Runs the beeps in a probe whose ALSA configuration is `config` alone.
-    ProbeResult beepWith(const QString& config, const QStringList& tone) {
+    ProbeResult beepWith(const QString& config, const QStringList& tone,
+                         const QString& scenario = "beep") {
         const QString path = dir.filePath("asound.conf");
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly)) return {};
@@ -61,7 +62,7 @@ protected:
         file.close();
         QProcessEnvironment env = offscreenEnvironment();
         env.insert("ALSA_CONFIG_PATH", path);
-        return runProbe(QStringList{"beep"} + tone, env);
+        return runProbe(QStringList{scenario} + tone, env);
     }
 
     QTemporaryDir dir;
@@ -95,6 +96,35 @@ TEST_F(BeepTest, PlaysTheToneThroughTheDefaultDevice) {
     const double seconds = double(sounding) / kRecordedRate;
     EXPECT_NEAR(seconds, 0.100, 0.005);
     EXPECT_NEAR(crossings / 2.0 / seconds, 5000, 100);
+}
+
+// Under a memory limit that leaves no room for the sound thread the beeps are silent, last
+// their length and throw nothing, one line on stderr says why; a beep once the room is back
+// makes the thread and is heard. (The sanitizers' own bookkeeping cannot live under such a
+// limit.)
+TEST_F(BeepTest, IsSilentWithoutItsThreadAndHeardOnceOneCanBeHad) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer needs address space of its own for each thread";
+#endif
+    const QString recorded = dir.filePath("beep.raw");
+    const ProbeResult run =
+        beepWith(QStringLiteral("pcm.!default { type file; slave.pcm { type null }; file \"%1\"; "
+                                "format \"raw\" }\n")
+                     .arg(recorded),
+                 {"5000", "100"}, "beep-without-thread");
+    ASSERT_TRUE(run.finished) << "the program hung";
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList errors = run.err.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(errors.size(), 1) << run.err.toStdString();
+    EXPECT_TRUE(errors[0].contains("no sound for now: ")) << errors[0].toStdString();
+    const QStringList costs = run.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(costs.size(), 4) << run.out.toStdString();
+    for (const QString& cost : costs) EXPECT_GE(cost.toInt(), 100) << "cut short";
+
+    const std::vector<std::int16_t> samples = readRawSamples(recorded);
+    const auto sounding = std::count_if(samples.begin(), samples.end(),
+                                        [](std::int16_t sample) { return sample != 0; });
+    EXPECT_NEAR(double(sounding) / kRecordedRate, 0.100, 0.005) << "the last beep, alone";
 }
 
 // A device that takes the samples at once, one that is missing, and the ones that block or

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -17,5 +18,8 @@ void nameSoundStreams(const std::string& name);
 void nameSoundStreamsAgain();
 // One stream has tried to open; the names leave once every stream they were set for has.
 void forgetSoundStreamNames();
+// From any thread: runs the task on the user-interface thread, after what was asked there
+// before; without an application, nothing runs.
+void onInterfaceThread(std::function<void()> task);
 
 }  // namespace platform

@@ -79,17 +79,27 @@ mapfile -t pulseaudio_needs < <(apt-cache depends --important pulseaudio 2>/dev/
 configure build
 unpack_pulseaudio
 cmake --build build -j "$jobs"
-status=0
-ctest --test-dir build --output-on-failure -j "$jobs" -LE '^e2e-sanitize$' || status=1
 # Then the unit and window suites again, with AddressSanitizer and UndefinedBehaviorSanitizer,
 # and the end-to-end tests of players and screens that once crashed the game: any report they
 # make fails the run. The style checks, and the check of the logo address setting, which
-# configures a project of its own without the sanitizers, run once, above.
+# configures a project of its own without the sanitizers, run once, in the first pass. That
+# build needs nothing from the first pass's tests, which mostly wait on their daemons and the
+# clock: it runs beside them on the processor time they leave, at the idle priority, its
+# output kept for the end.
 configure build-sanitize -DORBAVEL_SANITIZE=ON -DORBAVEL_BUILD_BENCH=OFF
-cmake --build build-sanitize -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE '^(e2e|install|style|configure)$' ||
+chrt --idle 0 cmake --build build-sanitize -j "$jobs" >build-sanitize/build.log 2>&1 &
+sanitize_build=$!
+status=0
+ctest --test-dir build --output-on-failure -j "$jobs" -LE '^e2e-sanitize$' || status=1
+if wait "$sanitize_build"; then
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        ctest --test-dir build-sanitize --output-on-failure -j "$jobs" \
+        -LE '^(e2e|install|style|configure)$' || status=1
+else
+    cat build-sanitize/build.log >&2
+    echo "The sanitizer build failed (its output is above)." >&2
     status=1
+fi
 
 # Last, the Windows game and its tests under Wine, measured against the window's places as
 # the Linux build wrote them. Where the cross compiler, Wine or Qt for Windows (built once,

@@ -264,16 +264,20 @@ def play_by_keyboard(window):
             return
 
 
+def wait_for_window():
+    """The game's window once the accessibility bus shows it, or the test fails."""
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline:
+        window = find_window()
+        if window is not None:
+            return window
+        time.sleep(0.2)
+    sys.exit("FAIL: the accessibility bus shows no window named Orbavel")
+
+
 def main():
     work, what = sys.argv[1], sys.argv[2]
-    window = None
-    deadline = time.monotonic() + 20
-    while window is None and time.monotonic() < deadline:
-        window = find_window()
-        if window is None:
-            time.sleep(0.2)
-    if window is None:
-        sys.exit("FAIL: the accessibility bus shows no window named Orbavel")
+    window = wait_for_window()
     {"tree": check_tree, "actions": lambda w, _: play_by_actions(w),
      "keyboard": lambda w, _: play_by_keyboard(w)}[what](window, work)
     sys.exit(1 if failures else 0)

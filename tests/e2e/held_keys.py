@@ -17,7 +17,7 @@ import time
 
 import pyatspi
 
-from atspi_player import complain, failures, find_window, must, pump
+from atspi_player import complain, failures, must, pump, wait_for_window
 
 HOLD_SECONDS = 1.5
 # The keypad's 8, 2, 4 and 6 by their codes on the X server's keyboard, which send arrows
@@ -91,14 +91,7 @@ def play(window, mode):
 
 def main():
     mode = sys.argv[1]
-    window = None
-    deadline = time.monotonic() + 20
-    while window is None and time.monotonic() < deadline:
-        window = find_window()
-        if window is None:
-            time.sleep(0.2)
-    if window is None:
-        sys.exit("FAIL: the accessibility bus shows no window named Orbavel")
+    window = wait_for_window()
     play(window, mode)
     sys.exit(1 if failures else 0)
 

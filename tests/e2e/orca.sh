@@ -82,3 +82,17 @@ said_after() {
         print NR; found = 1; exit } END { exit !found }' "$speech_log"
 }
 
+
+# The desktop a blind player meets: a display with its window manager, the accessibility bus
+# with the screen reader's switch on, Orca and its speech server, and the game, focused.
+start_game_under_orca() {
+    start_display
+    start_window_manager
+    use_recorded_sound
+    start_accessibility_bus
+    switch_screen_reader_on
+    start_speech_server
+    start_screen_reader
+    start_game
+    focus_game
+}

@@ -21,15 +21,7 @@ rounds=5
 launch_keys=(Return Return space space Return)
 keypad_8=80 # by its code on the X server's keyboard, whatever Num Lock makes of it
 
-start_display
-start_window_manager
-use_recorded_sound
-start_accessibility_bus
-switch_screen_reader_on
-start_speech_server
-start_screen_reader
-start_game
-focus_game
+start_game_under_orca
 
 line=0
 # Presses the keys (a player's pace apart) and waits for the words, said after the last

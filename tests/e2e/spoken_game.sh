@@ -61,15 +61,7 @@ expect_flight_heard_out() {
     expect_between "$heard" 4 1000 "pieces of the flight's news judged"
 }
 
-start_display
-start_window_manager
-use_recorded_sound
-start_accessibility_bus
-switch_screen_reader_on
-start_speech_server
-start_screen_reader
-start_game
-focus_game
+start_game_under_orca
 
 # keys pressed | words then said, after those of the row before | seconds to wait for them.
 # The flight's news tells the climb, and the fuel at each ten spent. The keypad's arrow belongs

@@ -45,8 +45,14 @@ protected:
         QApplication::sendEvent(form.windowHandle(), &event);
     }
 
-    // Long enough for the last release to be known as no repeat.
-    void letGo() { QTest::qWait(60); }
+    // Lets the held-back keys go on: waits for the clicks they should make, however late a
+    // loaded machine runs the filter's timer, then a while more for any click too many.
+    void letGo(int expectedClicks) {
+        constexpr int kLateTimerMs = 5000;
+        constexpr int kSettleMs = 60;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return clicks >= expectedClicks; }, kLateTimerMs));
+        QTest::qWait(kSettleMs);
+    }
 
     platform::Form form;
     QPushButton* button;
@@ -77,7 +83,7 @@ TEST_F(HeldKeys, NoClickRunsWhileAKeyIsBeingDelivered) {
         send(k);
         delivering = false;
     }
-    letGo();
+    letGo(3);
     EXPECT_EQ(clicks, 3);
     EXPECT_EQ(clicksWhileDelivering, 0);
     EXPECT_EQ(repeatsThatClicked, 0);
@@ -118,7 +124,7 @@ TEST_F(HeldKeys, AHeldKeyIsOnePressAndTapsFortyMillisecondsApartAreTwo) {
         SCOPED_TRACE(c.name);
         clicks = 0;
         for (const Key& k : c.keys) send(k);
-        letGo();
+        letGo(c.clicks);
         EXPECT_EQ(clicks, c.clicks);
     }
 }
@@ -176,7 +182,7 @@ TEST_F(HeldKeys, EveryButtonKeyHeldIsOnePressHoweverItsRepeatsCome) {
         SCOPED_TRACE(c.name);
         clicks = 0;
         for (const Key& k : c.keys) send(k);
-        letGo();
+        letGo(c.clicks);
         EXPECT_EQ(clicks, c.clicks);
     }
 }
@@ -189,7 +195,7 @@ TEST_F(HeldKeys, AKeyReleasedElsewherePressesAgain) {
     QApplication::sendEvent(form.windowHandle(), &away);
     send({kPress, Qt::Key_Up, 0});
     send({kRelease, Qt::Key_Up, 0});
-    letGo();
+    letGo(2);
     EXPECT_EQ(clicks, 2);
 }
 

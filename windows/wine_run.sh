@@ -10,13 +10,18 @@ PATH=$PATH:/usr/bin:/bin
 prefix=$1
 shift
 export WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} WINEARCH=win64
-# No browser engine nor .NET to install into the prefix: the game needs neither.
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# No browser engine nor .NET to install into the prefix: the game needs neither. Nor menu
+# entries for the person's desktop, which Wine would otherwise write for each prefix it makes.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
+# Wine keeps its settings and caches under the home: the prefix's own, never the person's.
+home=$prefix-home
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
+    XDG_CACHE_HOME=$home/.cache XDG_STATE_HOME=$home/.local/state
 # Wine keeps Qt's variables of the host from its programs, and hands on those named WINEQT_.
 for name in $(compgen -e); do
     if [[ $name == QT_* ]]; then export "WINE$name=${!name}"; fi
 done
-mkdir -p "$(dirname "$prefix")"
+mkdir -p "$(dirname "$prefix")" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 # Qt's offscreen platform on Windows reads its fonts from one folder: there, the family the
 # game's captions are measured in and the one the tests know as installed besides.
 fonts=$prefix-fonts

@@ -54,6 +54,14 @@ protected:
         QTest::qWait(kSettleMs);
     }
 
+    // The keys, sent one after another, make exactly the clicks expected.
+    void expectClicks(const std::vector<Key>& keys, int expected) {
+        clicks = 0;
+        for (const Key& k : keys) send(k);
+        letGo(expected);
+        EXPECT_EQ(clicks, expected);
+    }
+
     platform::Form form;
     QPushButton* button;
     QPushButton* up;
@@ -122,10 +130,7 @@ TEST_F(HeldKeys, AHeldKeyIsOnePressAndTapsFortyMillisecondsApartAreTwo) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        clicks = 0;
-        for (const Key& k : c.keys) send(k);
-        letGo(c.clicks);
-        EXPECT_EQ(clicks, c.clicks);
+        expectClicks(c.keys, c.clicks);
     }
 }
 
@@ -180,10 +185,7 @@ TEST_F(HeldKeys, EveryButtonKeyHeldIsOnePressHoweverItsRepeatsCome) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        clicks = 0;
-        for (const Key& k : c.keys) send(k);
-        letGo(c.clicks);
-        EXPECT_EQ(clicks, c.clicks);
+        expectClicks(c.keys, c.clicks);
     }
 }
 

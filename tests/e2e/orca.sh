@@ -96,3 +96,17 @@ start_game_under_orca() {
     start_game
     focus_game
 }
+
+# Presses the keys (a player's pace apart) and waits for the words, said after the last
+# words waited for.
+hear() {
+    local keys=$1 words=$2 seconds=$3
+    if [ -n "$keys" ]; then
+        focus_game
+        # shellcheck disable=SC2086  # each key is a word of its own
+        xdotool key --delay 150 $keys
+    fi
+    wait_until "$seconds" said_after "$line" "$words" >/dev/null ||
+        fail "after '$keys', Orca did not say '$words' (see orca-debug.log)"
+    line=$(said_after "$line" "$words")
+}

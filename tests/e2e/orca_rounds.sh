@@ -24,19 +24,6 @@ keypad_8=80 # by its code on the X server's keyboard, whatever Num Lock makes of
 start_game_under_orca
 
 line=0
-# Presses the keys (a player's pace apart) and waits for the words, said after the last
-# words waited for.
-hear() {
-    local keys=$1 words=$2 seconds=$3
-    if [ -n "$keys" ]; then
-        focus_game
-        # shellcheck disable=SC2086  # each key is a word of its own
-        xdotool key --delay 150 $keys
-    fi
-    wait_until "$seconds" said_after "$line" "$words" >/dev/null ||
-        fail "after '$keys', Orca did not say '$words' (see orca-debug.log)"
-    line=$(said_after "$line" "$words")
-}
 
 # Whether Orca kept the press of the key with that code that it was handed after the line given
 # (its log names the key, then its decision).

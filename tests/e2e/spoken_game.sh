@@ -80,15 +80,7 @@ steps=(
 line=0
 for step in "${steps[@]}"; do
     IFS='|' read -r keys words seconds <<<"$step"
-    if [ -n "$keys" ]; then
-        focus_game
-        # Keys apart as a player's fingers are, so that each is a press of its own.
-        # shellcheck disable=SC2086  # each key is a word of its own
-        xdotool key --delay 100 $keys
-    fi
-    wait_until "$seconds" said_after "$line" "$words" >/dev/null ||
-        fail "after '$keys', Orca did not say '$words' (see orca-debug.log)"
-    line=$(said_after "$line" "$words")
+    hear "$keys" "$words" "$seconds"
 done
 if grep -q "SPEECH OUTPUT: 'Carburant [0-8]" "$speech_log"; then
     complain "the keypad's arrows spent fuel that belongs to the screen reader (see orca-debug.log)"

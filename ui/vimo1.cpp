@@ -121,9 +121,10 @@ void TForm1::colorboxChange() {
     news_->tell([this] { return colorbox->currentText(); });
 }
 
-// Outside a countdown most of the Moon's ticks leave its tile where it is: the timer sleeps
-// until the tick that moves it, and takes the steps owed then, or earlier when a player's
-// action needs them. In flight it sleeps only as long as the satellite's timer does too.
+// Outside a countdown most of the Moon's ticks leave its tile where it is: rather than wake
+// the thread for each, the timer sleeps until the tick that moves it and takes the steps
+// owed then, all in one wake-up, or earlier when a player's action needs them; the steps and
+// the pixels are the same. In flight it sleeps only as long as the satellite's timer does too.
 void TForm1::sleepMoonTimer() {
     if (countdownsRunning_ > 0) return;
     Timer2->sleepTicks(scene::stepsUntilMoonTileMoves(state, longestSleepTicks(*Timer2)));

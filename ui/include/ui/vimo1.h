@@ -45,7 +45,8 @@ public:
     void onquiboclick();   // opens the maker's page
 
     // Each countdown nested in another waits on the stack, so their depth has to stop
-    // somewhere well before the stack does, whatever the player's hands do.
+    // somewhere well before the stack does, whatever the player's hands do: a Start pressed
+    // beyond it does nothing, rather than nesting without end.
     static constexpr int kMaxNestedCountdowns = 16;
 
     sim::SimState state;

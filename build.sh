@@ -15,8 +15,7 @@ build_packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qp
     libx11-dev libxcb1-dev libxcb-xkb-dev)
 # The game at run time, as its package depends on them and recommends them: the font its
 # layout (and the tests' eyes) are measured in, Wayland and Qt's own French strings.
-mapfile -t runtime_packages < <(awk '$1 == "Depends" || $1 == "Recommends" { print $2 }' \
-    cmake/packages.txt)
+mapfile -t runtime_packages < <(bash cmake/listed_packages.sh Depends Recommends)
 [ ${#runtime_packages[@]} -gt 0 ] || { echo "no packages read from cmake/packages.txt" >&2; exit 1; }
 # The desktops the end-to-end tests start for themselves: X with a window manager, Wayland,
 # PipeWire, a session bus with the accessibility bus, a screen reader with its speech server;

@@ -18,11 +18,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/controls/standard_colors.h"
+
 namespace {
 
 constexpr int kTickMs = 16;
 constexpr int kTile = 20;
-const QColor kNavy(0, 0, 128);
+const QColor kNavy = QColor::fromRgb(platform::standard::rgb[platform::standard::navy]);
 // The font the game's layout ends up drawn in, named outright.
 const char* const kFamily = "Liberation Sans";
 constexpr int kFontPixels = 11;

@@ -20,11 +20,13 @@
 #include <optional>
 #include <thread>
 
+#include "platform/controls/standard_colors.h"
+
 namespace {
 
 constexpr std::int16_t kProbeX = 100;
 constexpr std::int16_t kProbeY = 100;
-constexpr std::uint32_t kNavy = 0x000080;
+constexpr std::uint32_t kNavy = platform::standard::rgb[platform::standard::navy];
 constexpr auto kPollEvery = std::chrono::microseconds(500);
 constexpr auto kGiveUpAfter = std::chrono::seconds(20);
 

@@ -64,13 +64,18 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # dpkg-shlibdeps reads the libraries the program links (Qt, ALSA) and names their packages.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The rest, from the list build.sh installs from; a change to it configures the build again.
-set(ORBAVEL_PACKAGE_LIST ${PROJECT_SOURCE_DIR}/cmake/packages.txt)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ORBAVEL_PACKAGE_LIST})
+# The rest, from the list build.sh installs from, read as build.sh reads it; a change to the
+# list configures the build again.
+set(ORBAVEL_PACKAGE_LISTER ${PROJECT_SOURCE_DIR}/cmake/listed_packages.sh)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ORBAVEL_PACKAGE_LISTER}
+    ${PROJECT_SOURCE_DIR}/cmake/packages.txt)
 function(orbavel_listed_packages field out)
-    file(STRINGS ${ORBAVEL_PACKAGE_LIST} lines REGEX "^${field}[ \t]")
-    list(TRANSFORM lines REPLACE "^${field}[ \t]+([^ \t]+).*$" "\\1")
-    list(JOIN lines ", " packages)
+    execute_process(COMMAND bash ${ORBAVEL_PACKAGE_LISTER} ${field}
+        OUTPUT_VARIABLE packages OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE read)
+    if(NOT read EQUAL 0)
+        message(FATAL_ERROR "Could not read the ${field} packages with ${ORBAVEL_PACKAGE_LISTER}")
+    endif()
+    string(REPLACE "\n" ", " packages "${packages}")
     set(${out} "${packages}" PARENT_SCOPE)
 endfunction()
 orbavel_listed_packages(Depends CPACK_DEBIAN_PACKAGE_DEPENDS)

@@ -1,45 +1,20 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
+#include <cstddef>
 
 #include "image.h"
+#include "platform/controls/standard_colors.h"
 
-// The classic sixteen colours, in the order 4-bit bitmaps have always used them.
-enum PaletteIndex : std::uint8_t {
-    black,
-    maroon,
-    green,
-    olive,
-    navy,
-    purple,
-    teal,
-    silver,
-    grey,
-    red,
-    lime,
-    yellow,
-    blue,
-    fuchsia,
-    aqua,
-    white,
-};
+// The sixteen standard colours, in the order 4-bit bitmaps have always used them.
+using PaletteIndex = platform::standard::Index;
+using enum platform::standard::Index;
 
-inline constexpr std::array<Rgb, 16> sixteenColors{{
-    {0, 0, 0},
-    {128, 0, 0},
-    {0, 128, 0},
-    {128, 128, 0},
-    {0, 0, 128},
-    {128, 0, 128},
-    {0, 128, 128},
-    {192, 192, 192},
-    {128, 128, 128},
-    {255, 0, 0},
-    {0, 255, 0},
-    {255, 255, 0},
-    {0, 0, 255},
-    {255, 0, 255},
-    {0, 255, 255},
-    {255, 255, 255},
-}};
+inline constexpr std::array<Rgb, 16> sixteenColors = [] {
+    std::array<Rgb, 16> colors;
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        const std::uint32_t rgb = platform::standard::rgb[i];
+        colors[i] = {std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb)};
+    }
+    return colors;
+}();

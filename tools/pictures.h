@@ -1,9 +1,10 @@
 #pragma once
 
 #include "image.h"
+#include "palette.h"
 
 // The sky behind every body in the game.
-inline constexpr Rgb navyRgb{0, 0, 128};
+inline constexpr Rgb navyRgb = sixteenColors[navy];
 
 enum class Direction { up, down, left, right };
 

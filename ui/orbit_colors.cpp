@@ -3,25 +3,27 @@
 namespace {
 
 using platform::Color;
+using platform::standardColor;
 using System = Color::System;
+namespace standard = platform::standard;
 
 constexpr platform::NamedColor kOrbitColors[] = {
-    {"Noir", Color(0, 0, 0)},
-    {"Marron", Color(128, 0, 0)},
-    {"Vert", Color(0, 128, 0)},
-    {"Olive", Color(128, 128, 0)},
-    {"Bleu marine", Color(0, 0, 128)},
-    {"Violet", Color(128, 0, 128)},
-    {"Sarcelle", Color(0, 128, 128)},
-    {"Gris", Color(128, 128, 128)},
-    {"Argent", Color(192, 192, 192)},
-    {"Rouge", Color(255, 0, 0)},
-    {"Citron vert", Color(0, 255, 0)},
-    {"Jaune", Color(255, 255, 0)},
-    {"Bleu", Color(0, 0, 255)},
-    {"Fuchsia", Color(255, 0, 255)},
-    {"Aqua", Color(0, 255, 255)},
-    {"Blanc", Color(255, 255, 255)},
+    {"Noir", standardColor(standard::black)},
+    {"Marron", standardColor(standard::maroon)},
+    {"Vert", standardColor(standard::green)},
+    {"Olive", standardColor(standard::olive)},
+    {"Bleu marine", standardColor(standard::navy)},
+    {"Violet", standardColor(standard::purple)},
+    {"Sarcelle", standardColor(standard::teal)},
+    {"Gris", standardColor(standard::grey)},
+    {"Argent", standardColor(standard::silver)},
+    {"Rouge", standardColor(standard::red)},
+    {"Citron vert", standardColor(standard::lime)},
+    {"Jaune", standardColor(standard::yellow)},
+    {"Bleu", standardColor(standard::blue)},
+    {"Fuchsia", standardColor(standard::fuchsia)},
+    {"Aqua", standardColor(standard::aqua)},
+    {"Blanc", standardColor(standard::white)},
     {"Vert monnaie", Color(192, 220, 192)},
     {"Bleu ciel", Color(166, 202, 240)},
     {"Crème", Color(255, 251, 240)},

@@ -4,6 +4,22 @@
 
 namespace scene {
 
+namespace {
+
+// A square picture of the resources and half its side.
+struct Sprite {
+    const char* picture;
+    int halfSize;
+};
+
+void drawSprite(platform::Canvas& canvas, const sim::SimState& state, const Sprite& sprite,
+                sim::extended x, sim::extended y) {
+    const QPoint corner = spriteCorner(state, x, y, sprite.halfSize);
+    canvas.draw(corner.x(), corner.y(), platform::Picture::load(sprite.picture));
+}
+
+}  // namespace
+
 QPoint skyPixel(const sim::SimState& state, sim::extended x, sim::extended y) {
     return {sim::roundHalfEven(state.cx + x), sim::roundHalfEven(state.cy + y)};
 }
@@ -40,10 +56,18 @@ int stepsUntilTraceChanges(const sim::SimState& state, const QImage& sky, QRgb t
     return limit;
 }
 
-void drawSprite(platform::Canvas& canvas, const sim::SimState& state, const Sprite& sprite,
-                sim::extended x, sim::extended y) {
-    const QPoint corner = spriteCorner(state, x, y, sprite.halfSize);
-    canvas.draw(corner.x(), corner.y(), platform::Picture::load(sprite.picture));
+void drawEarth(platform::Canvas& canvas, const sim::SimState& state) {
+    drawSprite(canvas, state, {"terre", earthHalfSize}, 0, 0);
+}
+
+void drawMoonSprite(platform::Canvas& canvas, const sim::SimState& state, sim::extended x,
+                    sim::extended y) {
+    drawSprite(canvas, state, {"vimo", moonHalfSize}, x, y);
+}
+
+void eraseMoonSprite(platform::Canvas& canvas, const sim::SimState& state, sim::extended x,
+                     sim::extended y) {
+    drawSprite(canvas, state, {"fond", moonHalfSize}, x, y);
 }
 
 void plotTrace(platform::Canvas& canvas, const sim::SimState& state, sim::extended x,
@@ -55,13 +79,13 @@ void plotTrace(platform::Canvas& canvas, const sim::SimState& state, sim::extend
 void paintScene(platform::Canvas& canvas, const sim::SimState& state) {
     canvas.setBrushColor(platform::navy);
     canvas.rectangle(0, 0, 2 * state.cx, 2 * state.cy);
-    drawSprite(canvas, state, earth, 0, 0);
-    drawSprite(canvas, state, moon, 0, -sim::moonOrbitRadius);
+    drawEarth(canvas, state);
+    drawMoonSprite(canvas, state, 0, -sim::moonOrbitRadius);
 }
 
 void clearOrbits(platform::Canvas& canvas, const sim::SimState& state, int width, int height) {
     canvas.rectangle(0, 0, width, height);
-    drawSprite(canvas, state, earth, 0, 0);
+    drawEarth(canvas, state);
 }
 
 }  // namespace scene

@@ -21,13 +21,23 @@ constexpr std::uint32_t kSecondMs = 1000;
 constexpr std::uint32_t kBeepHz = 5000;
 constexpr std::uint32_t kBeepMs = 100;
 
-QString countdownText(int seconds) { return QString::number(seconds) + QStringLiteral(" s"); }
-
-// The last second and the launch come a tenth of a second apart: one piece of news, so the
-// launch does not cut the count short.
-QString launchWords() { return countdownText(0) + QStringLiteral(", lancement !"); }
+// The longest a timer sleeps, about a second of its ticks: the sky's words stay that fresh
+// whatever the Moon does.
+int longestSleepTicks(const platform::Timer& timer) {
+    return static_cast<int>(kSecondMs) / timer.effectiveInterval();
+}
 
 }  // namespace
+
+// A player's action acts on the sky as it stands at its moment: it first takes the steps the
+// sleeping Moon owes, and the satellite with it, which wakes both timers.
+template <typename Control, typename Signal>
+void TForm1::onPlayerAction(Control* control, Signal signal, void (TForm1::*handler)()) {
+    connect(control, signal, this, [this, handler] {
+        Timer2->wakeUp();
+        (this->*handler)();
+    });
+}
 
 TForm1::TForm1() {
     // The layout names a bitmap font that Linux desktops do not carry; these share its look
@@ -43,34 +53,27 @@ TForm1::TForm1() {
     // What the sleeping Moon owes is drawn before the repaint, and the tick after it
     // brings the Moon back wherever the repaint covered it.
     connect(pic, &platform::PaintBox::aboutToPaint, Timer2, &platform::Timer::wakeUp);
-    // The steps owed are traced in the colour of their time; the coming ones in the new one.
     traceColor_ = colorbox->selectedColor();
-    connect(colorbox, &QComboBox::currentIndexChanged, this, [this] {
-        Timer2->wakeUp();
-        traceColor_ = colorbox->selectedColor();
-    });
+    onPlayerAction(colorbox, &QComboBox::currentIndexChanged, &TForm1::colorboxChange);
     Timer1->keepPhaseWith(*Timer2);
-    connect(comcls, &QPushButton::clicked, this, &TForm1::comclsClick);
+    onPlayerAction(comcls, &QPushButton::clicked, &TForm1::comclsClick);
     connect(Timer2, &platform::Timer::timeout, this, &TForm1::Timer2Timer);
-    connect(comstart, &QPushButton::clicked, this, &TForm1::comstartClick);
+    onPlayerAction(comstart, &QPushButton::clicked, &TForm1::comstartClick);
     connect(Timer1, &platform::Timer::timeout, this, &TForm1::Timer1Timer);
-    connect(comup, &QPushButton::clicked, this, &TForm1::comupClick);
-    connect(comdown, &QPushButton::clicked, this, &TForm1::comdownClick);
-    connect(comleft, &QPushButton::clicked, this, &TForm1::comleftClick);
-    connect(comright, &QPushButton::clicked, this, &TForm1::comrightClick);
+    onPlayerAction(comup, &QPushButton::clicked, &TForm1::comupClick);
+    onPlayerAction(comdown, &QPushButton::clicked, &TForm1::comdownClick);
+    onPlayerAction(comleft, &QPushButton::clicked, &TForm1::comleftClick);
+    onPlayerAction(comright, &QPushButton::clicked, &TForm1::comrightClick);
     connect(Image1, &platform::ImageBox::clicked, this, &TForm1::onquiboclick);
     bindSteeringKeys();
-    skyWords_.emplace(pic, kSecondMs);
-    news_ = new platform::Announcer(this);
-    connect(colorbox, &QComboBox::currentIndexChanged, this,
-            [this] { news_->say([this] { return colorbox->currentText(); }); });
+    news_.emplace(this, pic, kSecondMs);
 }
 
 // Players of a game with four arrow buttons expect the arrow keys to steer, and the
 // keypad's 8, 2, 4 and 6 around its 5 as well. A screen reader's desktop layout reads the
 // screen with the keypad, and in both Num Lock states: Qt's bridge never tells it Num Lock,
-// so it takes the digits for the arrows. With one, the keypad is left to it and the arrow
-// keys alone steer.
+// so it takes the digits for the arrows. With one running, the keypad is left to it rather
+// than steering too: its keys are the reader's commands then, and the arrow keys alone steer.
 void TForm1::bindSteeringKeys() {
     const std::pair<Qt::Key, QPushButton*> arrows[] = {{Qt::Key_Up, comup},
                                                        {Qt::Key_Down, comdown},
@@ -100,7 +103,6 @@ void TForm1::FormCreate() {
 void TForm1::onpicpaint() { scene::paintScene(pic->canvas(), state); }
 
 void TForm1::comclsClick() {
-    Timer2->wakeUp();
     scene::clearOrbits(pic->canvas(), state, pic->width(), pic->height());
 }
 
@@ -108,28 +110,24 @@ void TForm1::comclsClick() {
 // tells the flight's news.
 void TForm1::Timer2Timer() {
     mvtvimo();
-    skyWords_->refresh([this] { return sky_words::describeSky(state, skyFacts()); });
-    if (Timer1->isActive()) tellFlightNews();
+    news_->describeSky([this] { return sky_words::describeSky(state, skyFacts()); });
+    if (Timer1->isActive()) news_->flight(state, power->value());
     sleepMoonTimer();
 }
 
-// Each piece of news is heard out before the next, which tells only what changed since the
-// last one, so a listener hears every figure and no figure twice.
-void TForm1::tellFlightNews() {
-    if (!platform::someoneListens() || news_->speaking()) return;
-    const flight_news::Moment now = flight_news::observe(state, power->value());
-    const QString words = flight_news::news(toldMoment_, now);
-    if (words.isEmpty()) return;
-    toldMoment_ = now;
-    news_->say([&words] { return words; });
+// The steps owed are traced in the colour of their time; the coming ones in the new one.
+void TForm1::colorboxChange() {
+    traceColor_ = colorbox->selectedColor();
+    news_->tell([this] { return colorbox->currentText(); });
 }
 
-// Outside a countdown most of the Moon's ticks leave its tile where it is: the timer sleeps
-// until the tick that moves it, and takes the steps owed then, or earlier when a player's
-// action needs them. In flight it sleeps only as long as the satellite's timer does too.
+// Outside a countdown most of the Moon's ticks leave its tile where it is: rather than wake
+// the thread for each, the timer sleeps until the tick that moves it and takes the steps
+// owed then, all in one wake-up, or earlier when a player's action needs them; the steps and
+// the pixels are the same. In flight it sleeps only as long as the satellite's timer does too.
 void TForm1::sleepMoonTimer() {
     if (countdownsRunning_ > 0) return;
-    Timer2->sleepTicks(scene::stepsUntilMoonTileMoves(state, kLongestSleepTicks));
+    Timer2->sleepTicks(scene::stepsUntilMoonTileMoves(state, longestSleepTicks(*Timer2)));
 }
 
 // Most of the satellite's ticks plot a pixel that already shows the trace's colour. Its
@@ -140,7 +138,7 @@ void TForm1::sleepSatelliteTimer() {
     // The Moon's tile was drawn into: its next tick draws it again.
     if (!Timer1->isActive() || pic->watchedAreaDrawn()) return;
     Timer1->sleepTicks(scene::stepsUntilTraceChanges(state, pic->surface(), traceColor_.rgb(),
-                                                     kLongestSleepTicks));
+                                                     longestSleepTicks(*Timer1)));
 }
 
 sky_words::SkyFacts TForm1::skyFacts() const {
@@ -164,23 +162,25 @@ void TForm1::mvtvimo() {
     sim::stepMoon(state);
     const QRect tile = scene::moonTile(state, state.moon.x, state.moon.y);
     if (tile == scene::moonTile(state, old.x, old.y) && !pic->watchedAreaDrawn()) return;
-    scene::drawSprite(canvas, state, scene::moonErased, old.x, old.y);
-    scene::drawSprite(canvas, state, scene::moon, state.moon.x, state.moon.y);
+    scene::eraseMoonSprite(canvas, state, old.x, old.y);
+    scene::drawMoonSprite(canvas, state, state.moon.x, state.moon.y);
     pic->watch(tile);
 }
 
 // The wait keeps handling events, so the Moon moves, the arrows answer and Start itself
 // can run a second countdown inside this one. Closing the game ends every countdown where
-// it waits, without a further beep or a launch: the program ends at once.
+// it waits, without a further beep or a launch, rather than letting each run out and launch
+// first: the program ends at once, as a player who closes it expects.
 void TForm1::comstartClick() {
     if (countdownsRunning_ >= kMaxNestedCountdowns) return;
-    Timer2->wakeUp();
     ++countdownsRunning_;
     const auto countdownEnded = qScopeGuard([this] { --countdownsRunning_; });
     power->setValue(kFullTank);
     showCountdown(kCountdownSeconds);
     for (int n = kCountdownSeconds; n > 0;) {
-        // The thread sleeps between events, each wait ending no later than the second does.
+        // The thread sleeps between events, each wait ending no later than the second does,
+        // rather than polling for events the whole second: the count keeps its times
+        // without keeping a core busy.
         const std::uint32_t t0 = platform::GetTickCount();
         std::uint32_t waited = 0;
         do {
@@ -191,18 +191,18 @@ void TForm1::comstartClick() {
         showCountdown(n);
         platform::Beep(kBeepHz, kBeepMs);
     }
-    scene::drawSprite(pic->canvas(), state, scene::moonErased, state.moon.x, state.moon.y);
-    scene::drawSprite(pic->canvas(), state, scene::earth, 0, 0);
+    scene::eraseMoonSprite(pic->canvas(), state, state.moon.x, state.moon.y);
+    scene::drawEarth(pic->canvas(), state);
     sim::launchSatellite(state);
     Timer1->setActive(true);
     comstart->setEnabled(false);
-    news_->say(launchWords);
-    toldMoment_ = flight_news::observe(state, power->value());
+    news_->launch(Label2->text(), state, power->value());
 }
 
 void TForm1::showCountdown(int seconds) {
-    Label2->setText(countdownText(seconds));
-    if (seconds > 0) news_->say([seconds] { return countdownText(seconds); });
+    Label2->setText(QString::number(seconds) + QStringLiteral(" s"));
+    // The last second is told with the launch.
+    if (seconds > 0) news_->countdown(Label2->text());
 }
 
 void TForm1::Timer1Timer() { mvtsat(); }
@@ -218,7 +218,7 @@ void TForm1::mvtsat() {
         crashproc();
     }
     if (result.hitMoon || result.hitEarth)
-        news_->say([this] { return sky_words::describeSky(state, skyFacts()); });
+        news_->tell([this] { return sky_words::describeSky(state, skyFacts()); });
     scene::plotTrace(pic->canvas(), state, state.sat.x, state.sat.y, traceColor_);
     sleepSatelliteTimer();
 }
@@ -239,7 +239,6 @@ void TForm1::comrightClick() { thrust(1, 0); }
 // Thrust spends fuel whenever there is some, flying or not: a launch overwrites the
 // velocity anyway.
 void TForm1::thrust(int dvx, int dvy) {
-    Timer2->wakeUp();
     if (power->value() <= 0) return;
     state.sat.vx = state.sat.vx + dvx;
     state.sat.vy = state.sat.vy + dvy;
@@ -248,8 +247,10 @@ void TForm1::thrust(int dvx, int dvy) {
 
 void TForm1::onquiboclick() { openWebPage(logoUrl); }
 
-// Addresses that already name a web scheme pass unchanged; anything else is taken as a
-// plain host and path.
+// Addresses that already name a web scheme at their start pass unchanged, the secure one
+// included, rather than only those holding "http://" anywhere: a secure address would
+// otherwise reach the browser as "http://https://…". Anything else is taken as a plain host
+// and path.
 std::string webAddress(const std::string& address) {
     // Read as Latin-1, byte by byte, so only the ASCII letters of the scheme match either case.
     const QLatin1StringView text(address.data(), static_cast<qsizetype>(address.size()));

@@ -8,7 +8,8 @@ namespace {
 
 using std::chrono::milliseconds;
 
-constexpr std::int16_t kAmplitude = 8000;
+// Set by the build, which gives the same to the tests that record the tones.
+constexpr std::int16_t kAmplitude = ORBAVEL_TONE_AMPLITUDE;
 // After a failure the device is opened again no sooner than this, doubled at each failure
 // up to a limit below the gap between two beeps, so that a server that is back is joined
 // within a second and one that is gone costs a failed connection a second.

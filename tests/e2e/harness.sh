@@ -57,8 +57,8 @@ together_ms=250
 # A beep lasts 100 ms, 4,800 frames at 48 kHz; a tenth either way is the same beep to the ear,
 # and the soft ends of a tone stay under the loudness a test counts.
 tone_frames=(4320 5280)
-# The loudest sample of a tone (its square wave at full swing, 16-bit).
-tone_amplitude=8000
+# The loudest sample of a tone (its square wave at full swing, 16-bit), as the build sets it.
+tone_amplitude=${ORBAVEL_TONE_AMPLITUDE:?"no tone amplitude: run the test through ctest"}
 # A sound server moves sound a cycle at a time: 1,024 frames, 21 ms at 48 kHz, in the tests'
 # own servers.
 server_cycle_frames=1024

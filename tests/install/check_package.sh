@@ -3,7 +3,7 @@
 # name, control fields and files, that lintian finds nothing to say against it and that its
 # manual page renders.
 set -euo pipefail
-build_dir=$1 app_id=$2 component_id=$3 version=$4 package_list=$5
+build_dir=$1 app_id=$2 component_id=$3 version=$4 package_lister=$5
 shift 5
 sizes=("$@")
 
@@ -34,15 +34,15 @@ field() { dpkg-deb --field "$package" "$1"; }
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Description)" ] || fail "no Description"
 # The packages of a field in the list that build.sh installs from, one a line.
-listed() { awk -v field="$1" '$1 == field { print $2 }' "$package_list"; }
+listed() { bash "$package_lister" "$1"; }
 mapfile -t listed_depends < <(listed Depends)
 mapfile -t listed_recommends < <(listed Recommends)
-[ ${#listed_depends[@]} -gt 0 ] || fail "no Depends in $package_list"
+[ ${#listed_depends[@]} -gt 0 ] || fail "no Depends listed by $package_lister"
 depends=$(field Depends)
 recommends=$(printf '%s, ' "${listed_recommends[@]}")
 recommends=${recommends%, }
 [ "$(field Recommends)" = "$recommends" ] ||
-    fail "Recommends is '$(field Recommends)', not '$recommends' as listed in $package_list"
+    fail "Recommends is '$(field Recommends)', not '$recommends' as $package_lister lists"
 # The libraries the program links, found by dpkg-shlibdeps, and what the list adds: the font
 # the captions are measured in, without which another family could cut them.
 for library in libqt6widgets6 libasound2 "${listed_depends[@]}"; do

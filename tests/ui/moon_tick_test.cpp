@@ -50,9 +50,9 @@ TEST(MoonTick, SpriteCornersRoundTiesToEven) {
     } cases[] = {{1.5L, 266}, {2.5L, 268}, {-0.5L, 264}};  // 275 + x less the Moon's radius
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<double>(c.x));
-        scene::drawSprite(window.form.pic->canvas(), window.form.state, scene::moon, c.x, 0);
+        scene::drawMoonSprite(window.form.pic->canvas(), window.form.state, c.x, 0);
         EXPECT_TRUE(showsPicture(window.form.pic->surface(), c.left, 265, "vimo"));
-        scene::drawSprite(window.form.pic->canvas(), window.form.state, scene::moonErased, c.x, 0);
+        scene::eraseMoonSprite(window.form.pic->canvas(), window.form.state, c.x, 0);
         EXPECT_TRUE(showsPicture(window.form.pic->surface(), c.left, 265, "fond"));
     }
 }

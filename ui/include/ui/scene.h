@@ -32,18 +32,13 @@ int stepsUntilMoonTileMoves(const sim::SimState& state, int limit);
 // `trace`.
 int stepsUntilTraceChanges(const sim::SimState& state, const QImage& sky, QRgb trace, int limit);
 
-// A square picture of the resources, drawn centred on a point, and half its side.
-struct Sprite {
-    const char* picture;
-    int halfSize;
-};
-inline constexpr Sprite earth{"terre", earthHalfSize};
-inline constexpr Sprite moon{"vimo", moonHalfSize};
-// The sky's own tile, the Moon's size: drawn where the Moon was, it erases the Moon.
-inline constexpr Sprite moonErased{"fond", moonHalfSize};
-
-void drawSprite(platform::Canvas& canvas, const sim::SimState& state, const Sprite& sprite,
-                sim::extended x, sim::extended y);
+// The pictures of the bodies, each centred on a point: the Earth on its centre, the Moon on
+// any point, and the sky's own tile the Moon's size, which erases a Moon drawn there.
+void drawEarth(platform::Canvas& canvas, const sim::SimState& state);
+void drawMoonSprite(platform::Canvas& canvas, const sim::SimState& state, sim::extended x,
+                    sim::extended y);
+void eraseMoonSprite(platform::Canvas& canvas, const sim::SimState& state, sim::extended x,
+                     sim::extended y);
 void plotTrace(platform::Canvas& canvas, const sim::SimState& state, sim::extended x,
                sim::extended y, platform::Color color);
 // The sky, the Earth and a Moon at its start position, whatever the Moon's position now.

@@ -3,11 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/controls/announcer.h"
-#include "platform/controls/live_description.h"
 #include "platform/window/form.h"
 #include "sim/simulation.h"
-#include "ui/flight_news.h"
+#include "ui/screen_reader_news.h"
 #include "ui/sky_words.h"
 #include "ui_vimo1.h"
 
@@ -47,28 +45,24 @@ public:
     void onquiboclick();   // opens the maker's page
 
     // Each countdown nested in another waits on the stack, so their depth has to stop
-    // somewhere well before the stack does, whatever the player's hands do.
+    // somewhere well before the stack does, whatever the player's hands do: a Start pressed
+    // beyond it does nothing, rather than nesting without end.
     static constexpr int kMaxNestedCountdowns = 16;
 
     sim::SimState state;
 
 private:
+    template <typename Control, typename Signal>
+    void onPlayerAction(Control* control, Signal signal, void (TForm1::*handler)());
     void bindSteeringKeys();
+    void colorboxChange();
     void thrust(int dvx, int dvy);
     sky_words::SkyFacts skyFacts() const;
     void showCountdown(int seconds);
-    void tellFlightNews();
 
     std::optional<sky_words::Hit> crashedOn_;
-    std::optional<platform::LiveDescription> skyWords_;
-    // What a screen reader tells away from the focus: the countdown, the launch, the flight
-    // and the crash.
-    platform::Announcer* news_;
-    // The flight as its last news told it.
-    flight_news::Moment toldMoment_;
+    std::optional<ScreenReaderNews> news_;
 
-    // About a second: the sky's words stay that fresh whatever the Moon does.
-    static constexpr int kLongestSleepTicks = 62;
     void sleepMoonTimer();
     void sleepSatelliteTimer();
     // The colour chosen in colorbox, read once per choice.

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QRgb>
 
+#include "platform/controls/standard_colors.h"
+
 namespace platform {
 
 // A colour as layouts and canvases name it: a fixed RGB triple, or one of the desktop's system
@@ -43,8 +45,13 @@ private:
     System role_ = System::ButtonFace;
 };
 
-inline constexpr Color white{255, 255, 255};
-inline constexpr Color red{255, 0, 0};
-inline constexpr Color navy{0, 0, 128};
+constexpr Color standardColor(standard::Index index) {
+    const std::uint32_t rgb = standard::rgb[index];
+    return Color(int(rgb >> 16), int(rgb >> 8 & 0xff), int(rgb & 0xff));
+}
+
+inline constexpr Color white = standardColor(standard::white);
+inline constexpr Color red = standardColor(standard::red);
+inline constexpr Color navy = standardColor(standard::navy);
 
 }  // namespace platform

@@ -381,6 +381,17 @@ launch_seen() {
     launched=$(change_moment launch 1)
 }
 
+# The click on Start that a countdown's test begins with: the label's "5 s" kept in
+# label-5s.ppm, the launch watched for from before the click, and the click's moment in
+# clicked.
+# Usage: click_start_watched LAUNCH_TIMEOUT_S
+click_start_watched() {
+    label_frame "$work/label-5s.ppm"
+    launch_area_frame "$work/launch-0.ppm"
+    watch_for_launch "$work/launch-0.ppm" "$1"
+    timed_click "${start_button[@]}"
+}
+
 sky_count() { inspect count "$1" "$2" "${sky_rect[@]}"; }
 
 # The fuel gauge, read as the pixels of its middle row that show its fill: read_gauge_colour

@@ -16,13 +16,8 @@
 # whose profiles stay in the build's bench folder for callgrind_annotate.
 #
 #   bench/compare.sh [build-dir]      (default: build-bench at the top of the tree)
+# shellcheck source-path=SCRIPTDIR/../tests/e2e
 set -euo pipefail
-
-# One private session bus for the whole run, shared by both programs as a desktop's would be,
-# and gone with it.
-if [[ -z ${ORBAVEL_BENCH_OWN_BUS:-} ]]; then
-    ORBAVEL_BENCH_OWN_BUS=1 exec dbus-run-session -- "$0" "$@"
-fi
 
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build-bench}
@@ -48,12 +43,14 @@ read -r start_x start_y <<<"$(centre_of comstart)"
 work=$(mktemp -d)
 xvfb_pid=
 program_pid=
+# shellcheck source=../tests/e2e/session.sh
+source "$top/tests/e2e/session.sh"
 # A program ended by a signal reports a failure; that must not cut the cleaning short.
 cleanup() {
     set +e
-    for pid in $program_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
+    for pid in $program_pid $xvfb_pid $session_bus_group; do
+        kill -- "$pid" 2>/dev/null
+        wait "${pid#-}" 2>/dev/null
     done
     rm -rf "$work"
 }
@@ -68,8 +65,15 @@ export ALSA_CONFIG_PATH=$work/asound.conf
 # shellcheck source=../tests/e2e/virtual_display.sh
 source "$top/tests/e2e/virtual_display.sh"
 start_virtual_display "$work" || exit 1
-mkdir -m 700 "$work/runtime"
+make_runtime_dir "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
+# One private session bus for the whole run, shared by both programs as a desktop's would be,
+# and gone with it.
+start_session_bus "$work/runtime/bus" "$work/bus.log" || {
+    echo "the session bus did not start: $(cat "$work/bus.log")" >&2
+    exit 1
+}
+export DBUS_SESSION_BUS_ADDRESS=$session_bus
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 

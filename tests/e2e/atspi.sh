@@ -3,10 +3,7 @@
 # private session bus with the accessibility bus behind it, as a desktop with a screen
 # reader has, and the reader's side in python (atspi_player.py).
 # Usage: source atspi.sh; start_game_with_screen_reader; play WHAT...
-# shellcheck disable=SC2154  # work, e2e_dir and game_env come from harness.sh
-
-# Debian's own interpreter, which has the bindings whatever python comes first on PATH.
-atspi_python=/usr/bin/python3
+# shellcheck disable=SC2154  # work, e2e_dir, game_env and session_bus come from harness.sh
 
 accessibility_bus_up() {
     DBUS_SESSION_BUS_ADDRESS=$session_bus timeout 5 dbus-send --session --print-reply \
@@ -16,13 +13,9 @@ accessibility_bus_up() {
 # The session bus starts the accessibility bus's launcher at the first request for it, as
 # on a desktop; the launcher then starts that bus and its registry.
 start_accessibility_bus() {
-    mkdir -p "$work/runtime"
-    chmod 700 "$work/runtime"
-    session_bus=unix:path=$work/runtime/bus
-    # In a process group of its own, so that everything the session bus starts goes with it.
-    setsid env XDG_RUNTIME_DIR="$work/runtime" dbus-daemon --session --nofork --nopidfile \
-        --address="$session_bus" >"$work/buses.log" 2>&1 &
-    daemon_pids+=("-$!")
+    start_session_bus "$work/runtime/bus" "$work/buses.log" ||
+        fail "the session bus did not start (see buses.log)"
+    daemon_pids+=("$session_bus_group")
     wait_until 15 accessibility_bus_up || fail "the accessibility bus did not start (see buses.log)"
     export DBUS_SESSION_BUS_ADDRESS=$session_bus
     game_env+=(DBUS_SESSION_BUS_ADDRESS="$session_bus" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
@@ -38,6 +31,6 @@ start_game_with_screen_reader() {
 
 # Runs one part of the screen reader's play; its findings go to the test's failures.
 play() {
-    XDG_RUNTIME_DIR=$work/runtime timeout 100 "$atspi_python" "$e2e_dir/atspi_player.py" \
+    XDG_RUNTIME_DIR=$work/runtime timeout 100 "$system_python" "$e2e_dir/atspi_player.py" \
         "$work" "$@" || complain "playing '$*' through the accessibility bus failed"
 }

@@ -11,7 +11,7 @@ begin_test "$1" "$2"
 
 start_display
 # The window manager's own modules come with the system's Python.
-/usr/bin/python3 "$e2e_dir/frame_in_steps.py" >"$work/window-manager.log" 2>&1 &
+"$system_python" "$e2e_dir/frame_in_steps.py" >"$work/window-manager.log" 2>&1 &
 daemon_pids+=($!)
 wait_until 15 grep -q '^ready$' "$work/window-manager.log" ||
     fail "the window manager did not start (see window-manager.log)"

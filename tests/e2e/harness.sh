@@ -5,6 +5,8 @@
 set -euo pipefail
 
 e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=session.sh
+source "$e2e_dir/session.sh"
 # shellcheck source=virtual_display.sh
 source "$e2e_dir/virtual_display.sh"
 
@@ -94,9 +96,8 @@ begin_test() {
 # bus's launcher, for one, writes the screen reader's switch into the settings it is given.
 use_private_home() {
     local home=$work/home
-    mkdir -p "$home/.config" "$home/.local/share" "$home/.local/state" "$home/.cache" \
-        "$work/runtime"
-    chmod 700 "$work/runtime"
+    mkdir -p "$home/.config" "$home/.local/share" "$home/.local/state" "$home/.cache"
+    make_runtime_dir "$work/runtime"
     export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
         XDG_STATE_HOME=$home/.local/state XDG_CACHE_HOME=$home/.cache \
         XDG_RUNTIME_DIR=$work/runtime GSETTINGS_BACKEND=memory
@@ -176,8 +177,6 @@ expect_between() {
     fi
 }
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-
 # A recorder started in the background ends on ^C, writing out what it holds.
 stop_recording() {
     kill -INT "$recorder_pid" 2>/dev/null || true
@@ -214,18 +213,6 @@ expect_beep_spacing() {
         "$beep_spacing_tolerance_ms"
 }
 
-# Runs the command until it succeeds; gives up once a try that began after the timeout (in
-# seconds) has failed, so a machine too slow to try often still gets a last look.
-wait_until() {
-    local timeout=$1 began
-    shift
-    local deadline=$(($(now_ms) + timeout * 1000))
-    while began=$(now_ms) && ! "$@"; do
-        [ "$began" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
-
 # Each test gets an X server of its own; the end of the test stops it.
 # Usage: start_display [WIDTHxHEIGHTxDEPTH]
 start_display() { start_virtual_display "$work" "$@" || fail "no X server for the game"; }
@@ -237,7 +224,7 @@ use_recorded_sound() {
     mkdir -p "$work/tones"
     cat >"$work/asound.conf" <<EOF
 pcm.!default { type plug; slave { pcm "recorder"; format S16_LE; channels 1; rate 48000 } }
-pcm.recorder { type file; slave.pcm "null"; file "|python3 $e2e_dir/record_tones.py $work/tones"; format "raw" }
+pcm.recorder { type file; slave.pcm "null"; file "|$system_python $e2e_dir/record_tones.py $work/tones"; format "raw" }
 pcm.null { type null }
 EOF
     game_env+=(ALSA_CONFIG_PATH="$work/asound.conf")
@@ -280,8 +267,6 @@ sky_painted() {
 # test chose. A session bus only where the test gives one: left to itself, the desktop's bus
 # library would start one behind the test's back and leave it running.
 make_game_command() {
-    mkdir -p "$work/runtime"
-    chmod 700 "$work/runtime"
     game_command=(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY="$DISPLAY"
         XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/runtime/no-session-bus"
         "${game_env[@]}" "$game")
@@ -327,10 +312,7 @@ shot() {
     echo "$picture"
 }
 
-inspect() { python3 "$e2e_dir/inspect.py" "$@"; }
-
-# Debian's own interpreter, which has the X library whatever python comes first on PATH.
-system_python=/usr/bin/python3
+inspect() { "$system_python" "$e2e_dir/inspect.py" "$@"; }
 
 # Part of the window, "x y w h", as a raw picture that compares byte for byte; FILE.began
 # holds when the capture began, so a later change is known to have come after it.
@@ -379,6 +361,9 @@ change_moment() { sed -n "$2p" "$work/$1-changes" | cut -d ' ' -f 3,4; }
 
 label_frame() { frame "${label_rect[@]}" "$1"; }
 
+# Whether the countdown's label shows now what it showed in the frame given.
+label_shows() { label_frame "$work/label-now.ppm" && cmp -s "$work/label-now.ppm" "$1"; }
+
 watch_label() { watch label "$1" "$2" "$3" "${label_rect[@]}"; }
 
 launch_area_frame() { frame "${launch_area[@]}" "$1"; }
@@ -396,7 +381,32 @@ launch_seen() {
     launched=$(change_moment launch 1)
 }
 
+# The click on Start that a countdown's test begins with: the label's "5 s" kept in
+# label-5s.ppm, the launch watched for from before the click, and the click's moment in
+# clicked.
+# Usage: click_start_watched LAUNCH_TIMEOUT_S
+click_start_watched() {
+    label_frame "$work/label-5s.ppm"
+    launch_area_frame "$work/launch-0.ppm"
+    watch_for_launch "$work/launch-0.ppm" "$1"
+    timed_click "${start_button[@]}"
+}
+
 sky_count() { inspect count "$1" "$2" "${sky_rect[@]}"; }
+
+# The fuel gauge, read as the pixels of its middle row that show its fill: read_gauge_colour
+# takes the fill's colour from the middle of the gauge, full at the time; gauge_fill counts
+# it in a screenshot taken now under the name given; gauge_at_most tells whether it shows
+# no more than so many now, leaving the count in gauge_now. The gauge is 97 pixels long for
+# 100 units.
+gauge_colour=""
+gauge_now=""
+read_gauge_colour() {
+    gauge_colour=$(inspect pixel "$(shot gauge-full)" $((gauge_row[0] + gauge_row[2] / 2)) \
+        "${gauge_row[1]}")
+}
+gauge_fill() { inspect count "$(shot "$1")" "$gauge_colour" "${gauge_row[@]}"; }
+gauge_at_most() { gauge_now=$(gauge_fill gauge) && [ "$gauge_now" -le "$1" ]; }
 
 marker_shown() { [ "$(inspect count "$(shot crash)" "$red" "${near_earth_rect[@]}")" -ge 30 ]; }
 

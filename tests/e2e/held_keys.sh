@@ -25,6 +25,6 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     fail "the accessibility bus says a screen reader is on: its settings are not the test's own"
 start_game
 focus_game
-XDG_RUNTIME_DIR=$work/runtime timeout 200 "$atspi_python" "$e2e_dir/held_keys.py" "$mode" ||
+XDG_RUNTIME_DIR=$work/runtime timeout 200 "$system_python" "$e2e_dir/held_keys.py" "$mode" ||
     complain "the held keys did not each press once (see the rows above)"
 expect "the game ended while keys were held" game_running

@@ -24,7 +24,7 @@ case "$kind" in
     reader-never-reads)
         # The smallest pipe buffer, so the first tone already fills it.
         mkfifo "$work/sound.fifo"
-        python3 -c 'import fcntl, os, sys, time
+        "$system_python" -c 'import fcntl, os, sys, time
 fd = os.open(sys.argv[1], os.O_RDONLY | os.O_NONBLOCK)
 fcntl.fcntl(fd, 1031, 4096)  # F_SETPIPE_SZ
 time.sleep(100000)' "$work/sound.fifo" &

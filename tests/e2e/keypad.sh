@@ -12,22 +12,19 @@ presses_each=5
 start_display
 start_game
 focus_game
-fill=$(inspect pixel "$(shot gauge-full)" $((gauge_row[0] + gauge_row[2] / 2)) "${gauge_row[1]}")
-gauge_fill() { inspect count "$(shot gauge)" "$fill" "${gauge_row[@]}"; }
-# The gauge is 97 pixels long for 100 units.
-gauge_below() { [ "$(gauge_fill)" -le "$1" ]; }
+read_gauge_colour
 
 for num_lock in off on; do
     [ "$num_lock" = on ] && xdotool key Num_Lock
-    before=$(gauge_fill)
+    before=$(gauge_fill gauge-before)
     for code in "${keypad_codes[@]}"; do
         for ((i = 0; i < presses_each; i++)); do xdotool key "$code"; done
     done
     spent_at_least=$((${#keypad_codes[@]} * presses_each * 97 / 100 - 1))
-    if wait_until 10 gauge_below $((before - spent_at_least)); then
-        note "Num Lock $num_lock: gauge from $before to $(gauge_fill) pixels"
+    if wait_until 10 gauge_at_most $((before - spent_at_least)); then
+        note "Num Lock $num_lock: gauge from $before to $gauge_now pixels"
     else
-        complain "Num Lock $num_lock: the keypad spent no fuel (gauge from $before to $(gauge_fill) pixels)"
+        complain "Num Lock $num_lock: the keypad spent no fuel (gauge from $before to $gauge_now pixels)"
     fi
 done
 expect "the game ended while steering" game_running

@@ -12,8 +12,6 @@ silent_display=99
 while [ -e "/tmp/.X11-unix/X$silent_display" ] || [ -e "/tmp/.X$silent_display-lock" ]; do
     silent_display=$((silent_display + 1))
 done
-mkdir -p "$work/runtime"
-chmod 700 "$work/runtime"
 
 # name | what the environment names | a line on stderr must hold this (fixed string)
 while IFS='|' read -r name displays wanted; do

@@ -9,10 +9,7 @@ begin_test "$1" "$2"
 start_display
 use_absent_sound
 start_game
-label_frame "$work/label-5s.ppm"
-launch_area_frame "$work/launch-0.ppm"
-watch_for_launch "$work/launch-0.ppm" 30
-timed_click "${start_button[@]}"
+click_start_watched 30
 watch_label "$work/label-5s.ppm" 5 20 || fail "the countdown did not run to 0 s without sound"
 launch_seen || fail "no launch after a silent countdown"
 expect_launch_on_time "$clicked" "$launched"

@@ -17,19 +17,17 @@ sink_is_default() {
 }
 
 start_pipewire() {
-    [ -e /usr/lib/x86_64-linux-gnu/alsa-lib/libasound_module_pcm_pipewire.so ] ||
+    [ -e "$(system_library_dir)/alsa-lib/libasound_module_pcm_pipewire.so" ] ||
         skip "PipeWire's ALSA plugin (pipewire-alsa) is not installed"
     pipewire_dir=$work/pipewire
+    make_runtime_dir "$pipewire_dir"
     mkdir -p "$pipewire_dir/config" "$pipewire_dir/state"
-    chmod 700 "$pipewire_dir"
     pipewire_env=(XDG_RUNTIME_DIR="$pipewire_dir" PIPEWIRE_RUNTIME_DIR="$pipewire_dir"
         XDG_CONFIG_HOME="$pipewire_dir/config" XDG_STATE_HOME="$pipewire_dir/state"
         DBUS_SESSION_BUS_ADDRESS="unix:path=$pipewire_dir/bus")
     # WirePlumber wants a session bus; a private one keeps the machine's out of the test.
-    dbus-daemon --session --nofork --nopidfile --address="unix:path=$pipewire_dir/bus" \
-        >"$work/dbus.log" 2>&1 &
-    daemon_pids+=($!)
-    wait_until 10 test -S "$pipewire_dir/bus" || fail "no session bus (see dbus.log)"
+    start_session_bus "$pipewire_dir/bus" "$work/dbus.log" || fail "no session bus (see dbus.log)"
+    daemon_pids+=("$session_bus_group")
     start_pipewire_daemons
     echo 'pcm.!default { type pipewire }' >"$work/asound.conf"
     game_env+=(ALSA_CONFIG_PATH="$work/asound.conf" PIPEWIRE_RUNTIME_DIR="$pipewire_dir")
@@ -90,7 +88,7 @@ recorded_beyond() { [ "$(recorded_bytes)" -ge "$1" ]; }
 
 # The application names of the playback streams the server knows, one a line.
 playback_stream_names() {
-    env "${pipewire_env[@]}" pw-dump 2>/dev/null | python3 -c '
+    env "${pipewire_env[@]}" pw-dump 2>/dev/null | "$system_python" -c '
 import json, sys
 for item in json.load(sys.stdin):
     props = (item.get("info") or {}).get("props") or {}

@@ -13,10 +13,7 @@ start_display
 start_pipewire
 start_recording
 start_game
-label_frame "$work/label-5s.ppm"
-launch_area_frame "$work/launch-0.ppm"
-watch_for_launch "$work/launch-0.ppm" 30
-timed_click "${start_button[@]}"
+click_start_watched 30
 watch_label "$work/label-5s.ppm" 5 20 || fail "the countdown did not run to 0 s"
 launch_seen || fail "no launch after the countdown"
 expect_launch_on_time "$clicked" "$launched"

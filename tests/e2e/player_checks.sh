@@ -26,10 +26,7 @@ check_first_display() {
 # Five label changes about a second apart, six different faces, and five tones of about
 # 5000 Hz and 100 ms, each with its change.
 check_countdown() {
-    label_frame "$work/label-5s.ppm"
-    launch_area_frame "$work/launch-0.ppm"
-    watch_for_launch "$work/launch-0.ppm" 30
-    timed_click "${start_button[@]}"
+    click_start_watched 30
     watch_label "$work/label-5s.ppm" 5 20 ||
         fail "the countdown label changed $(wc -l <"$work/label-changes") times, not 5"
     local frames=("$work/label-5s.ppm") moments=("$clicked") i j

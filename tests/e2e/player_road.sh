@@ -50,20 +50,16 @@ trace_grown_beyond() {
     [ "$second" -gt "$1" ]
 }
 
-gauge_filled() { inspect count "$(shot gauge-after-thrust)" "$fill" "${gauge_row[@]}"; }
-gauge_below() { after=$(gauge_filled) && [ "$after" -lt "$1" ]; }
-
 check_thrust_spends_fuel() {
-    local full_picture full
-    full_picture=$(shot gauge-full)
-    fill=$(inspect pixel "$full_picture" $((gauge_row[0] + gauge_row[2] / 2)) "${gauge_row[1]}")
-    full=$(inspect count "$full_picture" "$fill" "${gauge_row[@]}")
+    local full
+    read_gauge_colour
+    full=$(gauge_fill gauge-full)
     click "${down_button[@]}"
     click "${down_button[@]}"
-    wait_until 5 gauge_below "$full" || complain "two thrusts left the gauge full"
-    note "gauge: $full filled pixels, $after after two thrusts"
+    wait_until 5 gauge_at_most $((full - 1)) || complain "two thrusts left the gauge full"
+    note "gauge: $full filled pixels, $gauge_now after two thrusts"
     expect_between "$full" 85 97 "filled pixels of the full gauge"
-    expect_between $((full - after)) 1 4 "gauge pixels spent by two thrusts"
+    expect_between $((full - gauge_now)) 1 4 "gauge pixels spent by two thrusts"
 }
 
 yellow_trace_seen() { [ "$(sky_count "$(shot yellow-trace)" "$yellow")" -gt 3 ]; }
@@ -119,8 +115,6 @@ check_clear() {
     expect_between "${others[2]}" 1 20 "width of what is left in the sky besides the Moon"
     expect_between "${others[3]}" 1 20 "height of what is left in the sky besides the Moon"
 }
-
-label_shows() { label_frame "$work/label-now.ppm" && cmp -s "$work/label-now.ppm" "$1"; }
 
 # The label kept "0 s"; a new click shows "5 s" and then "4 s" again.
 check_start_again() {

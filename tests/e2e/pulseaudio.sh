@@ -18,15 +18,15 @@ start_pulseaudio() {
         daemon=$root/usr/bin/pulseaudio
         [ -x "$daemon" ] || skip "PulseAudio is neither installed nor unpacked in $root"
         modules=("$root"/usr/lib/pulse-*/modules)
-        libraries=(LD_LIBRARY_PATH="$root/usr/lib/x86_64-linux-gnu/pulseaudio:${modules[0]}")
+        libraries=(LD_LIBRARY_PATH="$root$(system_library_dir)/pulseaudio:${modules[0]}")
         modules=(--dl-search-path="${modules[0]}")
     fi
-    [ -e /usr/lib/x86_64-linux-gnu/alsa-lib/libasound_module_pcm_pulse.so ] ||
+    [ -e "$(system_library_dir)/alsa-lib/libasound_module_pcm_pulse.so" ] ||
         skip "ALSA's pulse plugin (libasound2-plugins) is not installed"
     command -v parecord >/dev/null || skip "parecord (pulseaudio-utils) is not installed"
     pulse_dir=$work/pulse
+    make_runtime_dir "$pulse_dir"
     mkdir -p "$pulse_dir/config"
-    chmod 700 "$pulse_dir"
     pulse_env=(HOME="$pulse_dir" XDG_RUNTIME_DIR="$pulse_dir" XDG_CONFIG_HOME="$pulse_dir/config"
         PULSE_RUNTIME_PATH="$pulse_dir/run" PULSE_STATE_PATH="$pulse_dir/state"
         PULSE_SERVER="unix:$pulse_dir/native" DBUS_SESSION_BUS_ADDRESS="unix:path=$pulse_dir/no-bus")

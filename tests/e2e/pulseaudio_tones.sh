@@ -16,10 +16,7 @@ start_game
 # recorder asking for the server's long default latency comes along.
 sleep 20
 start_pulse_recording
-label_frame "$work/label-5s.ppm"
-launch_area_frame "$work/launch-0.ppm"
-watch_for_launch "$work/launch-0.ppm" 30
-timed_click "${start_button[@]}"
+click_start_watched 30
 watch_label "$work/label-5s.ppm" 5 12 || fail "the countdown did not run to 0 s"
 launch_seen || fail "no launch after the countdown"
 expect_launch_on_time "$clicked" "$launched"

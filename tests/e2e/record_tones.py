@@ -1,4 +1,3 @@
-#!/usr/bin/env python3
 """The sound device's pipe: one file per tone, named after the time it started, so the tests
 can tell the tones apart and see when each came. The game keeps one stream open for all its
 tones, so a new tone is whatever sounds after a pause: a time with nothing coming, or with only

@@ -45,9 +45,8 @@ esac
 # The processor time so far of the game besides its window's thread, in clock ticks: the
 # window's thread is busy through a countdown by design, the sound thread should not be. The
 # process's own figure keeps the time of threads that have ended (a server's client thread
-# ends with its server); the fields are counted from after the command's name, which may
-# hold spaces and brackets.
-cpu_ticks() { sed 's/.*) //' "$1" | awk '{ print $12 + $13 }'; }
+# ends with its server): utime and stime, the stat file's 14th and 15th fields.
+cpu_ticks() { stat_fields_from_state "$1" | awk '{ print $12 + $13 }'; }
 game_ticks() { echo $(($(cpu_ticks "/proc/$game_pid/stat") - $(cpu_ticks "/proc/$game_pid/task/$game_pid/stat"))); }
 
 # How long the server stays away, and the share of one core the game may use meanwhile:
@@ -58,8 +57,6 @@ case "$kind" in
     restarted) away_s=4 ;;
 esac
 most_cpu_percent=10
-
-label_shows() { label_frame "$work/label-now.ppm" && cmp -s "$work/label-now.ppm" "$1"; }
 
 # Killed as the kernel would kill it, with no goodbye to its clients.
 kill_server() {

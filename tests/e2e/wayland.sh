@@ -6,8 +6,7 @@ output_size=(1100 768)
 # Weston wants its runtime folder to be the user's alone, root included.
 start_compositor() {
     wayland_runtime=$work/wayland-runtime
-    mkdir -p "$wayland_runtime"
-    chmod 700 "$wayland_runtime"
+    make_runtime_dir "$wayland_runtime"
     XDG_RUNTIME_DIR=$wayland_runtime weston --backend=headless-backend.so --use-pixman \
         --socket=orbavel-test --width="${output_size[0]}" --height="${output_size[1]}" \
         --idle-time=0 --debug >"$work/weston.log" 2>&1 &

@@ -9,7 +9,10 @@
 #                  and the build's picture of the window ($SCREENSHOT_FILE)
 #   launch         installed under a prefix of its own, the desktop entry names the program
 #                  there, and starts its window when launched as a menu would, as root
+# shellcheck source-path=SCRIPTDIR/../e2e
 set -euo pipefail
+# shellcheck source=../e2e/session.sh
+source "$(dirname "$0")/../e2e/session.sh"
 check=$1 build_dir=$2 app_id=$3 component_id=$4 icon_source=$5 homepage=$6 screenshot=$7
 shift 7
 sizes=("$@")
@@ -72,7 +75,7 @@ listing)
     catalog=$root/catalog/usr/share/swcatalog/xml/orbavel.xml.gz
     [ -f "$catalog" ] || fail "appstreamcli compose wrote no catalog"
     # One line a field, as a software centre reads them.
-    listed=$(zcat "$catalog" | python3 "$(dirname "$0")/read_listing.py") ||
+    listed=$(zcat "$catalog" | "$system_python" "$(dirname "$0")/read_listing.py") ||
         fail "the catalog does not read: $listed"
     echo "$listed"
     expect_listed() {
@@ -106,18 +109,17 @@ launch)
     xvfb_pid="" game=""
     trap 'kill $game $xvfb_pid 2>/dev/null; rm -rf "$root"' EXIT
     start_virtual_display "$root" || fail "no X server for the launch"
-    mkdir -m 700 "$root/runtime"
+    make_runtime_dir "$root/runtime"
     # A menu's launch: the program is found from the entry alone, whatever the PATH.
     env -i HOME="$root" PATH=/usr/sbin:/usr/bin:/sbin:/bin DISPLAY="$DISPLAY" \
         XDG_RUNTIME_DIR="$root/runtime" QT_QPA_PLATFORM=xcb \
         DBUS_SESSION_BUS_ADDRESS="unix:path=$root/runtime/no-bus" \
         gio launch "$desktop_entry" >"$root/launch.log" 2>&1 || fail "gio launch failed: $(cat "$root/launch.log")"
-    for _ in $(seq 200); do
-        window=$(xdotool search --onlyvisible --name "^$window_title\$" 2>/dev/null | head -n 1) || true
-        [ -n "$window" ] && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || fail "no window titled $window_title after the launch: $(cat "$root/launch.log")"
+    window_shown() {
+        window=$(xdotool search --onlyvisible --name "^$window_title\$" 2>/dev/null | head -n 1)
+        [ -n "$window" ]
+    }
+    wait_until 20 window_shown || fail "no window titled $window_title after the launch: $(cat "$root/launch.log")"
     game=$(xdotool getwindowpid "$window")
     [ "$(readlink "/proc/$game/exe")" = "$program" ] || fail "the window is not the installed program's"
     ;;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/game_window.h"
+#include "support/key_events.h"
 
 // A player who will not let go: forty presses on Start in the middle of a countdown, and
 // keys held down until their autorepeat runs.
@@ -65,27 +66,34 @@ TEST(RestlessPlayer, FortyPressesNestSixteenCountdownsAndTheRestAreIgnored) {
     EXPECT_EQ(beeps.beeps.size(), 5u);
 }
 
-// Through the window, as the desktop delivers keys.
-void send(QWindow* window, QEvent::Type type, Qt::Key key, bool autoRepeat, quint64 time) {
-    QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
-    event.setTimestamp(time);
-    QApplication::sendEvent(window, &event);
-}
+// Sees whether a key's last release, which the window holds back a moment to tell it from a
+// repeat's, has reached the control that has the focus.
+class ReleaseWatch : public QObject {
+public:
+    ReleaseWatch(QWidget* control, Qt::Key key) : key_(key) { control->installEventFilter(this); }
+    bool seen = false;
 
-// A key held down on the focused control, then let go: a press, pairs of release and press
-// with one time stamp each, of which Qt marks only some as repeats, and the last release.
-// Some desktops send the repeated presses alone, all marked.
-std::vector<std::function<void()>> heldKey(TForm1& form, QWidget* focus, Qt::Key key, bool pairs) {
-    QWindow* window = form.windowHandle();
-    std::vector<std::function<void()>> events{
-        [=] { focus->setFocus(); }, [=] { send(window, QEvent::KeyPress, key, false, 1000); }};
-    for (quint64 time = 1500; time < 3000; time += 40) {
-        const bool marked = !pairs || time % 80 == 0;
-        if (pairs) events.push_back([=] { send(window, QEvent::KeyRelease, key, marked, time); });
-        events.push_back([=] { send(window, QEvent::KeyPress, key, marked, time); });
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease) {
+            const auto* release = static_cast<QKeyEvent*>(event);
+            if (release->key() == key_ && !release->isAutoRepeat()) seen = true;
+        }
+        return false;
     }
-    events.push_back([=] { send(window, QEvent::KeyRelease, key, false, 3010); });
-    events.push_back([] { QTest::qWait(50); });  // time for the last release to settle
+
+private:
+    Qt::Key key_;
+};
+
+// A key held down on the focused control, then let go, one event a step, the last of which
+// waits until the release has reached the control.
+std::vector<std::function<void()>> heldOnFocus(TForm1& form, QWidget* focus, Qt::Key key,
+                                               Repeats repeats, ReleaseWatch& released) {
+    QWindow* window = form.windowHandle();
+    std::vector<std::function<void()>> events{[=] { focus->setFocus(); }};
+    for (const KeyEvent& k : heldKey(key, repeats, false, 3010))
+        events.push_back([=] { sendKey(window, k); });
+    events.push_back([&released] { EXPECT_TRUE(QTest::qWaitFor([&] { return released.seen; })); });
     return events;
 }
 
@@ -96,23 +104,28 @@ TEST(RestlessPlayer, AHeldKeyDuringACountdownIsOnePress) {
         const char* name;
         QWidget* focus;
         Qt::Key key;
-        bool pairs;
+        Repeats repeats;
         size_t beeps;
         int fuel;
     } cases[] = {
-        {"Enter on Start", form.comstart, Qt::Key_Return, true, 10, 100},
-        {"keypad Enter on Start", form.comstart, Qt::Key_Enter, true, 10, 100},
-        {"Space on Start", form.comstart, Qt::Key_Space, true, 10, 100},
-        {"Enter on an arrow", form.comup, Qt::Key_Return, true, 5, 99},
-        {"Space on an arrow", form.comup, Qt::Key_Space, true, 5, 99},
-        {"Enter on Start, presses alone", form.comstart, Qt::Key_Return, false, 10, 100},
-        {"Enter on an arrow, presses alone", form.comup, Qt::Key_Return, false, 5, 99},
+        {"Enter on Start", form.comstart, Qt::Key_Return, Repeats::PartlyMarkedPairs, 10, 100},
+        {"keypad Enter on Start", form.comstart, Qt::Key_Enter, Repeats::PartlyMarkedPairs, 10,
+         100},
+        {"Space on Start", form.comstart, Qt::Key_Space, Repeats::PartlyMarkedPairs, 10, 100},
+        {"Enter on an arrow", form.comup, Qt::Key_Return, Repeats::PartlyMarkedPairs, 5, 99},
+        {"Space on an arrow", form.comup, Qt::Key_Space, Repeats::PartlyMarkedPairs, 5, 99},
+        {"Enter on Start, presses alone", form.comstart, Qt::Key_Return,
+         Repeats::MarkedPressesAlone, 10, 100},
+        {"Enter on an arrow, presses alone", form.comup, Qt::Key_Return,
+         Repeats::MarkedPressesAlone, 5, 99},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FakeClock clock;
         BeepRecorder beeps(form);
-        const std::vector<std::function<void()>> events = heldKey(form, c.focus, c.key, c.pairs);
+        ReleaseWatch released(c.focus, c.key);
+        const std::vector<std::function<void()>> events =
+            heldOnFocus(form, c.focus, c.key, c.repeats, released);
         size_t next = 0;
         // One event per read of the clock, from well inside the countdown on.
         clock.onRead = [&](int read) {
@@ -150,18 +163,13 @@ TEST(RestlessPlayer, KeysInsideACountdownStartedBySpaceCountOnlyTheirPresses) {
         form.comstart->setFocus();
         FakeClock clock;
         BeepRecorder beeps(form);
+        std::vector<KeyEvent> keys =
+            heldKey(Qt::Key_Return, Repeats::PartlyMarkedPairs, false, 3010);
+        if (!c.enterPressed) keys.erase(keys.begin());
+        keys.push_back({kPress, Qt::Key_Space, 3100});
+        keys.push_back({kRelease, Qt::Key_Space, 3150});
         std::vector<std::function<void()>> events;
-        if (c.enterPressed)
-            events.push_back([=] { send(handle, QEvent::KeyPress, Qt::Key_Return, false, 1000); });
-        for (quint64 time = 1500; time < 3000; time += 40) {
-            const bool marked = time % 80 == 0;
-            events.push_back(
-                [=] { send(handle, QEvent::KeyRelease, Qt::Key_Return, marked, time); });
-            events.push_back([=] { send(handle, QEvent::KeyPress, Qt::Key_Return, marked, time); });
-        }
-        events.push_back([=] { send(handle, QEvent::KeyRelease, Qt::Key_Return, false, 3010); });
-        events.push_back([=] { send(handle, QEvent::KeyPress, Qt::Key_Space, false, 3100); });
-        events.push_back([=] { send(handle, QEvent::KeyRelease, Qt::Key_Space, false, 3150); });
+        for (const KeyEvent& k : keys) events.push_back([=] { sendKey(handle, k); });
         size_t next = 0;
         // Real time passes as the clock is read, so that a release the window holds back
         // goes on inside the countdown, as it would.
@@ -169,8 +177,8 @@ TEST(RestlessPlayer, KeysInsideACountdownStartedBySpaceCountOnlyTheirPresses) {
             QTest::qSleep(1);
             if (next < events.size()) events[next++]();
         };
-        send(handle, QEvent::KeyPress, Qt::Key_Space, false, 100);
-        send(handle, QEvent::KeyRelease, Qt::Key_Space, false, 150);
+        sendKey(handle, {kPress, Qt::Key_Space, 100});
+        sendKey(handle, {kRelease, Qt::Key_Space, 150});
         ASSERT_TRUE(QTest::qWaitFor([&] { return next == events.size() && !beeps.beeps.empty(); }));
         EXPECT_EQ(next, events.size());
         EXPECT_EQ(beeps.beeps.size(), c.beeps);

@@ -4,6 +4,7 @@
 #include "res/version.h"
 #include "support/game_window.h"
 #include "support/gui_helpers.h"
+#include "support/moon_orbit.h"
 
 namespace {
 
@@ -47,10 +48,17 @@ TEST(Window, StartsReadyWithTheMoonMovingAndAFullTank) {
     EXPECT_EQ(form.state.cy, 275);
 }
 
-TEST(Window, BothTimersAskForOneMillisecond) {
+// The game's pace: each of the Moon's steps is one tick of its timer, which asks for the
+// desktop's fastest, so the Moon goes round in about three minutes, as players know it; the
+// satellite's timer ticks as often, so that a trace pixel comes with each of the Moon's steps
+// and the two share one wake-up.
+TEST(Window, TheMoonGoesRoundInAboutThreeMinutesAndTheSatelliteStepsWithIt) {
+    constexpr double kAboutThreeMinutesS[] = {170, 190};
     TForm1 form;
-    EXPECT_EQ(form.Timer1->interval(), 1);
-    EXPECT_EQ(form.Timer2->interval(), 1);
+    const double revolutionS = moonStepsPerRevolution * form.Timer2->effectiveInterval() / 1000.0;
+    EXPECT_GE(revolutionS, kAboutThreeMinutesS[0]);
+    EXPECT_LE(revolutionS, kAboutThreeMinutesS[1]);
+    EXPECT_EQ(form.Timer1->effectiveInterval(), form.Timer2->effectiveInterval());
 }
 
 TEST(Window, ArrowGlyphsAreTheirPicturesWithTheGroundTransparent) {

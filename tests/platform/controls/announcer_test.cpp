@@ -65,8 +65,11 @@ TEST_F(AnnouncerTest, TheNewsIsBeingSaidForItsSpeakingTime) {
     platform::replaceTickCounter({});
 }
 
-TEST(LiveDescription, FollowsTheWordsAtMostOnceAnInterval) {
+// The tick count wraps round every seven weeks of a running desktop; the interval is told
+// across it as anywhere else.
+TEST(LiveDescription, FollowsTheWordsAtMostOnceAnIntervalAcrossTheWrap) {
     platform::replaceListeningCheck([] { return true; });
+    constexpr std::uint32_t kBeforeTheWrap = 0xFFFFFF00u;  // wraps between the first two
     std::uint32_t now = 0;
     platform::replaceTickCounter([&now] { return now; });
     QWidget sky;
@@ -79,7 +82,7 @@ TEST(LiveDescription, FollowsTheWordsAtMostOnceAnInterval) {
                      {1500, "c", "b"}, {2000, "b", "b"}, {3100, "a", "a"}};
     for (const auto& r : refreshes) {
         SCOPED_TRACE(r.ms);
-        now = r.ms;
+        now = kBeforeTheWrap + r.ms;
         description.refresh([&r] { return QString::fromUtf8(r.words); });
         EXPECT_EQ(sky.accessibleDescription(), QString::fromUtf8(r.shown));
     }

@@ -8,20 +8,6 @@
 
 namespace {
 
-TEST(TickCount, UnsignedDifferencesSurviveTheWrap) {
-    std::uint32_t now = 0xFFFFFF00u;
-    platform::replaceTickCounter([&] { return now; });
-
-    const std::uint32_t start = platform::GetTickCount();
-    now += 0x180;  // wraps round to 0x80
-    const std::uint32_t later = platform::GetTickCount();
-    platform::replaceTickCounter({});
-
-    EXPECT_EQ(later, 0x80u);
-    EXPECT_EQ(later - start, 0x180u);
-    EXPECT_TRUE(later - start > 300u) << "the test the countdown makes";
-}
-
 // Two reads a real wait apart differ by that wait in milliseconds: the counter is put back
 // when the test's own is removed, and counts in milliseconds.
 TEST(TickCount, TheRealCounterCountsMilliseconds) {

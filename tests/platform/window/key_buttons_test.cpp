@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -12,6 +11,7 @@
 #include "platform/controls/color_box.h"
 #include "platform/window/form.h"
 #include "support/gui_helpers.h"
+#include "support/key_events.h"
 
 namespace {
 
@@ -35,9 +35,14 @@ protected:
     }
 
     void send(QEvent::Type type, const Sent& s, bool repeat = false) {
-        QKeyEvent event(type, s.key, s.modifiers, s.scanCode, s.symbol, s.nativeModifiers, s.text,
-                        repeat);
-        QApplication::sendEvent(form.windowHandle(), &event);
+        sendKey(form.windowHandle(), {.type = type,
+                                      .key = s.key,
+                                      .marked = repeat,
+                                      .modifiers = s.modifiers,
+                                      .scanCode = s.scanCode,
+                                      .symbol = s.symbol,
+                                      .nativeModifiers = s.nativeModifiers,
+                                      .text = s.text});
     }
 
     void press(const Sent& s) {

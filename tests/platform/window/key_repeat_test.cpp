@@ -1,26 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
-#include <QWindow>
 #include <vector>
 
 #include "platform/window/form.h"
 #include "support/gui_helpers.h"
+#include "support/key_events.h"
 
 namespace {
-
-struct Key {
-    QEvent::Type type;
-    Qt::Key key;
-    quint64 time;
-    bool marked = false;  // as a repeat
-};
-
-constexpr QEvent::Type kPress = QEvent::KeyPress;
-constexpr QEvent::Type kRelease = QEvent::KeyRelease;
 
 // A window with one button, focused, that counts its clicks; keys go through the window as
 // the desktop delivers them.
@@ -39,11 +28,7 @@ protected:
         QObject::connect(up, &QPushButton::clicked, [this] { ++clicks; });
     }
 
-    void send(const Key& k) {
-        QKeyEvent event(k.type, k.key, Qt::NoModifier, QString(), k.marked);
-        event.setTimestamp(k.time);
-        QApplication::sendEvent(form.windowHandle(), &event);
-    }
+    void send(const KeyEvent& k) { sendKey(form.windowHandle(), k); }
 
     // Lets the held-back keys go on: waits for the clicks they should make, however late a
     // loaded machine runs the filter's timer, then a while more for any click too many.
@@ -55,9 +40,9 @@ protected:
     }
 
     // The keys, sent one after another, make exactly the clicks expected.
-    void expectClicks(const std::vector<Key>& keys, int expected) {
+    void expectClicks(const std::vector<KeyEvent>& keys, int expected) {
         clicks = 0;
-        for (const Key& k : keys) send(k);
+        for (const KeyEvent& k : keys) send(k);
         letGo(expected);
         EXPECT_EQ(clicks, expected);
     }
@@ -83,10 +68,10 @@ TEST_F(HeldKeys, NoClickRunsWhileAKeyIsBeingDelivered) {
         delivering = false;
         repeatsThatClicked += clicks - before;
     });
-    const Key keys[] = {{kPress, Qt::Key_Space, 100},  {kRelease, Qt::Key_Space, 110},
-                        {kPress, Qt::Key_Return, 150}, {kRelease, Qt::Key_Return, 160},
-                        {kPress, Qt::Key_Space, 200},  {kRelease, Qt::Key_Space, 210}};
-    for (const Key& k : keys) {
+    const KeyEvent keys[] = {{kPress, Qt::Key_Space, 100},  {kRelease, Qt::Key_Space, 110},
+                             {kPress, Qt::Key_Return, 150}, {kRelease, Qt::Key_Return, 160},
+                             {kPress, Qt::Key_Space, 200},  {kRelease, Qt::Key_Space, 210}};
+    for (const KeyEvent& k : keys) {
         delivering = true;
         send(k);
         delivering = false;
@@ -98,23 +83,13 @@ TEST_F(HeldKeys, NoClickRunsWhileAKeyIsBeingDelivered) {
 }
 
 TEST_F(HeldKeys, AHeldKeyIsOnePressAndTapsFortyMillisecondsApartAreTwo) {
-    const auto held = [](Qt::Key key) {
-        std::vector<Key> keys{{kPress, key, 1000}};
-        // Pairs of one time stamp, of which Qt marks only some.
-        for (quint64 time = 1500; time < 2500; time += 40) {
-            keys.push_back({kRelease, key, time, time % 80 == 0});
-            keys.push_back({kPress, key, time, time % 80 == 0});
-        }
-        keys.push_back({kRelease, key, 2510});
-        return keys;
-    };
     const struct {
         const char* name;
-        std::vector<Key> keys;
+        std::vector<KeyEvent> keys;
         int clicks;
     } cases[] = {
-        {"Space held", held(Qt::Key_Space), 1},
-        {"Enter held", held(Qt::Key_Return), 1},
+        {"Space held", heldKey(Qt::Key_Space, Repeats::PartlyMarkedPairs), 1},
+        {"Enter held", heldKey(Qt::Key_Return, Repeats::PartlyMarkedPairs), 1},
         {"two taps of Space 40 ms apart",
          {{kPress, Qt::Key_Space, 100},
           {kRelease, Qt::Key_Space, 120},
@@ -134,24 +109,8 @@ TEST_F(HeldKeys, AHeldKeyIsOnePressAndTapsFortyMillisecondsApartAreTwo) {
     }
 }
 
-// A held key as the desktop sends it: a first press, repeats from 1.5 s on every 40 ms, and
-// the release at 2.51 s; time stamp 0 is a copy's, which the screen reader's bridge hands on.
-enum class Repeats { PressesAlone, MarkedPairs, PartlyMarkedPairs };
-
-std::vector<Key> held(Qt::Key key, Repeats repeats, bool copied) {
-    const auto at = [copied](quint64 time) { return copied ? 0 : time; };
-    std::vector<Key> keys{{kPress, key, at(1000)}};
-    for (quint64 time = 1500; time < 2500; time += 40) {
-        const bool marked = repeats == Repeats::MarkedPairs ||
-                            (repeats == Repeats::PartlyMarkedPairs && time % 80 == 0);
-        if (repeats != Repeats::PressesAlone) keys.push_back({kRelease, key, at(time), marked});
-        keys.push_back({kPress, key, at(time), marked});
-    }
-    keys.push_back({kRelease, key, at(2510)});
-    return keys;
-}
-
-std::vector<Key> twoTaps(Qt::Key key, bool copied) {
+// Time stamp 0 is a copy's, which the screen reader's bridge hands on.
+std::vector<KeyEvent> twoTaps(Qt::Key key, bool copied) {
     const quint64 step = copied ? 0 : 1;
     return {{kPress, key, 100 * step},
             {kRelease, key, 120 * step},
@@ -165,19 +124,21 @@ std::vector<Key> twoTaps(Qt::Key key, bool copied) {
 TEST_F(HeldKeys, EveryButtonKeyHeldIsOnePressHoweverItsRepeatsCome) {
     const struct {
         const char* name;
-        std::vector<Key> keys;
+        std::vector<KeyEvent> keys;
         int clicks;
     } cases[] = {
-        {"Up held, presses alone", held(Qt::Key_Up, Repeats::PressesAlone, false), 1},
-        {"Up held, marked pairs", held(Qt::Key_Up, Repeats::MarkedPairs, false), 1},
-        {"Up held, partly marked pairs", held(Qt::Key_Up, Repeats::PartlyMarkedPairs, false), 1},
-        {"Up held, copied presses alone", held(Qt::Key_Up, Repeats::PressesAlone, true), 1},
-        {"Up held, copied marked pairs", held(Qt::Key_Up, Repeats::MarkedPairs, true), 1},
-        {"Enter held, presses alone", held(Qt::Key_Return, Repeats::PressesAlone, false), 1},
-        {"Enter held, copied presses alone", held(Qt::Key_Return, Repeats::PressesAlone, true), 1},
-        {"Space held, presses alone", held(Qt::Key_Space, Repeats::PressesAlone, false), 1},
-        {"Space held, copied presses alone", held(Qt::Key_Space, Repeats::PressesAlone, true), 1},
-        {"Space held, copied marked pairs", held(Qt::Key_Space, Repeats::MarkedPairs, true), 1},
+        {"Up held, presses alone", heldKey(Qt::Key_Up, Repeats::PressesAlone, false), 1},
+        {"Up held, marked pairs", heldKey(Qt::Key_Up, Repeats::MarkedPairs, false), 1},
+        {"Up held, partly marked pairs", heldKey(Qt::Key_Up, Repeats::PartlyMarkedPairs, false), 1},
+        {"Up held, copied presses alone", heldKey(Qt::Key_Up, Repeats::PressesAlone, true), 1},
+        {"Up held, copied marked pairs", heldKey(Qt::Key_Up, Repeats::MarkedPairs, true), 1},
+        {"Enter held, presses alone", heldKey(Qt::Key_Return, Repeats::PressesAlone, false), 1},
+        {"Enter held, copied presses alone", heldKey(Qt::Key_Return, Repeats::PressesAlone, true),
+         1},
+        {"Space held, presses alone", heldKey(Qt::Key_Space, Repeats::PressesAlone, false), 1},
+        {"Space held, copied presses alone", heldKey(Qt::Key_Space, Repeats::PressesAlone, true),
+         1},
+        {"Space held, copied marked pairs", heldKey(Qt::Key_Space, Repeats::MarkedPairs, true), 1},
         {"two taps of Up", twoTaps(Qt::Key_Up, false), 2},
         {"two copied taps of Up", twoTaps(Qt::Key_Up, true), 2},
         {"two copied taps of Enter", twoTaps(Qt::Key_Return, true), 2},

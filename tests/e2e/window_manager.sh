@@ -91,14 +91,16 @@ thread_waits() {
 }
 
 # Closes the window with the window manager's Alt+F4 and waits for the game to end; sets
-# window_gone_ns to when the window was seen gone, and game_status to how the game ended: its
-# exit status, or how it hung, with its window or after it, and where its threads then wait.
+# window_gone_ns to when the window was seen gone (to the press if it never went), and
+# game_status to how the game ended: its exit status, or how it hung, with its window or after
+# it, and where its threads then wait.
 # The window manager closes the window it has made active, which on a busy machine may lag
 # behind the focus the test gave.
 close_game_window() {
     focus_game
     wait_until 10 game_active || fail "the window manager never made the game's window active"
     press alt+F4
+    window_gone_ns=$(date +%s%N)
     if ! wait_until 10 window_gone; then
         game_status="hung with its window open: $(thread_waits | tr '\n' ';')"
         return 0

@@ -78,15 +78,38 @@ game_ended() { ! game_running; }
 
 window_gone() { ! xwininfo -id "$window" >/dev/null 2>&1; }
 
+game_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
+
+# Where each thread of the game waits, as the kernel tells it: name, state, wait channel and
+# system call number, a thread a line.
+thread_waits() {
+    local task
+    for task in /proc/"$game_pid"/task/*; do
+        printf '%s %s %s syscall %s\n' "$(cat "$task/comm")" "$(sed 's/.*) //' "$task/stat" |
+            cut -d' ' -f1)" "$(cat "$task/wchan")" "$(cut -d' ' -f1 "$task/syscall")"
+    done 2>/dev/null
+}
+
 # Closes the window with the window manager's Alt+F4 and waits for the game to end; sets
-# window_gone_ns to when the window was seen gone, and game_status to how the game ended: its
-# exit status, or "hung".
+# window_gone_ns to when the window was seen gone (to the press if it never went), and
+# game_status to how the game ended: its exit status, or how it hung, with its window or after
+# it, and where its threads then wait.
+# The window manager closes the window it has made active, which on a busy machine may lag
+# behind the focus the test gave.
 close_game_window() {
+    focus_game
+    wait_until 10 game_active || fail "the window manager never made the game's window active"
     press alt+F4
-    wait_until 10 window_gone || true
     window_gone_ns=$(date +%s%N)
-    game_status=hung
-    wait_until 10 game_ended || return 0
+    if ! wait_until 10 window_gone; then
+        game_status="hung with its window open: $(thread_waits | tr '\n' ';')"
+        return 0
+    fi
+    window_gone_ns=$(date +%s%N)
+    if ! wait_until 10 game_ended; then
+        game_status="hung after its window went: $(thread_waits | tr '\n' ';')"
+        return 0
+    fi
     game_status=0
     wait "$game_pid" || game_status=$?
     game_pid=""

@@ -5,8 +5,8 @@
 #include <QImage>
 #include <cstdio>
 
+#include "platform/application/offscreen.h"
 #include "platform/desktop/screen_reader.h"
-#include "platform/window/offscreen.h"
 #include "ui/vimo1.h"
 
 int main(int argc, char* argv[]) {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/application/application.h"
 #include "platform/controls/picture.h"
 #include "platform/desktop/tick_count.h"
 #include "platform/sound/beep.h"
-#include "platform/window/application.h"
 #include "ui/scene.h"
 #include "ui/vimo1.h"
 

@@ -7,8 +7,8 @@
 #include <QTextStream>
 #include <cstdio>
 
+#include "platform/application/offscreen.h"
 #include "platform/desktop/screen_reader.h"
-#include "platform/window/offscreen.h"
 #include "ui/vimo1.h"
 
 int main(int argc, char* argv[]) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QFile>
+#include <QApplication>
+#include <QString>
 #include <QTemporaryDir>
-#include <QtGlobal>
 
 namespace platform {
 
@@ -12,14 +12,30 @@ namespace platform {
 // a build machine often runs without a login session, for which Qt would warn at every start.
 class OffscreenSession {
 public:
-    OffscreenSession() {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir_.isValid())
-            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir_.path()));
-    }
+    OffscreenSession();
 
 private:
     QTemporaryDir runtimeDir_;
+};
+
+// The start of a build step that draws the window without showing it and writes one file, the
+// one argument it is given (without it, the step prints its usage and ends with status 2): on
+// the offscreen platform whatever the environment names, and with no screen reader listening.
+// A screen reader changes neither what the window shows nor where its controls stand, and
+// asking for one would wake the desktop's accessibility bus on every build.
+class OffscreenBuildStep {
+public:
+    OffscreenBuildStep(int& argc, char** argv, const char* outputName);
+
+    QString output() const;
+    // Says that the file cannot be written; returns the step's status then.
+    int cannotWrite() const;
+
+private:
+    const char* program_;
+    const char* output_;
+    OffscreenSession session_;
+    QApplication application_;
 };
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/window/application.h"
+#include "platform/application/application.h"
 #include "res/version.h"
 #include "ui/vimo1.h"
 

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <utility>
 
-#include "platform/window/application.h"
+#include "platform/application/application.h"
 #include "sim/simulation.h"
 #include "ui/vimo1.h"
 

@@ -3,12 +3,12 @@
 #include <QScopeGuard>
 #include <utility>
 
+#include "platform/application/application.h"
 #include "platform/controls/picture.h"
 #include "platform/desktop/screen_reader.h"
 #include "platform/desktop/shell_open.h"
 #include "platform/desktop/tick_count.h"
 #include "platform/sound/beep.h"
-#include "platform/window/application.h"
 #include "ui/logo_url.h"
 #include "ui/orbit_colors.h"
 #include "ui/scene.h"

@@ -3,9 +3,9 @@
 #include <QKeyEvent>
 #include <QWindow>
 
-#include "accessibility.h"
 #include "fixed_size.h"
 #include "font_substitution.h"
+#include "form_role.h"
 #include "key_buttons.h"
 #include "key_repeat.h"
 #include "keyboard.h"
@@ -25,7 +25,7 @@ Form::Form(QWidget* parent)
       keyButtons_(new KeyButtons(this)) {
     setPalette(lightPalette());
     setAutoFillBackground(true);
-    installAccessibleRoles();
+    installFormRole();
 }
 
 Form::~Form() = default;

@@ -13,9 +13,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/application/application.h"
 #include "platform/desktop/shell_open.h"
 #include "platform/sound/beep.h"
-#include "platform/window/application.h"
 #include "platform/window/form.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -94,6 +95,8 @@ private:
     int fuelAtRelease_ = 0;
     sim::Body satAtRelease_;
     StormCounts counts_;
+    // The events left by clock reads, dropped with the storm.
+    QObject pending_;
 };
 
 const Storm::Action Storm::kActions[] = {
@@ -115,7 +118,12 @@ const Storm::Action Storm::kActions[] = {
 };
 
 Storm::Storm(TForm1& form, std::uint32_t seed) : form_(form), random_(seed), beeps_(form) {
-    clock_.onRead = [this](int) { maybeInterrupt(kChanceOnClockRead, counts_.countdownEvents); };
+    // The game takes events only where it waits for them, as a countdown does: a clock read
+    // leaves its event there, not inside the code that read it (a timer's, a thrust's).
+    clock_.onRead = [this](int) {
+        QTimer::singleShot(0, &pending_,
+                           [this] { maybeInterrupt(kChanceOnClockRead, counts_.countdownEvents); });
+    };
     // A real beep handles no events; this proves nothing breaks if one comes right after.
     beeps_.onBeep = [this] { maybeInterrupt(kChanceAfterBeep, counts_.afterBeepEvents); };
     forwardedMessages = qInstallMessageHandler(dropOffscreenPopupNotes);
@@ -184,6 +192,9 @@ void Storm::checkInvariants() const {
 // may have launched in between.
 void Storm::watchThrust(QPushButton* arrow, int dvx, int dvy) {
     QObject::connect(arrow, &QAbstractButton::released, arrow, [this] {
+        // A player's action first takes the steps the sleeping timers owe; taken here, so
+        // that the thrust alone lies between the release and the click.
+        form_.Timer2->wakeUp();
         fuelAtRelease_ = form_.power->value();
         satAtRelease_ = form_.state.sat;
     });

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Fails on an include that runs against the arrows app -> ui -> platform, sim:
 # sim/ sees the standard library only, platform/ nothing of the game, ui/ no ALSA. Inside
-# platform/ the rooms point one way too: window -> controls, sound, desktop; controls -> desktop;
-# and any room -> seam, which sees the standard library only.
+# platform/ the rooms point one way too, as platform/CMakeLists.txt links them: each room
+# reaches the rooms it links and seam, which sees the standard library only.
+# Usage: check_includes.sh SOURCE_DIR ROOMS_FILE, the rooms file as CMake writes it, one line
+# a room: "window:controls".
 set -uo pipefail
+rooms_file=$(realpath "$2") || exit 1
 cd "$1" || exit 1
 status=0
 
@@ -30,19 +33,26 @@ forbid sim "$beyond_std"'|"([^s]|s[^i]|si[^m]|sim[^/]))' \
     "sim/ may include only the standard library and its own headers"
 forbid platform '#[[:space:]]*include[[:space:]]*["<](ui|sim|res)/|ui_[a-z0-9_]*\.h' \
     "platform/ may include nothing of ui/, sim/ or res/"
-# A room may include only the rooms it names, besides its own and seam.
-forbid_rooms() {
-    local room=$1 allowed=$2 other
-    for other in desktop sound controls window; do
+# A room may include only the rooms it links, besides its own and seam.
+declare -A reaches=()
+while IFS=: read -r room reached; do
+    [ -n "$room" ] && reaches[$room]=$reached
+done <"$rooms_file"
+for folder in platform/*/; do
+    room=$(basename "$folder")
+    if [ "$room" != seam ] && [ -z "${reaches[$room]+declared}" ]; then
+        echo "platform/$room/ is no room of platform/CMakeLists.txt: add it with add_platform_room" >&2
+        status=1
+    fi
+done
+for room in "${!reaches[@]}"; do
+    allowed=${reaches[$room]}
+    for other in "${!reaches[@]}"; do
         [[ " $room $allowed " == *" $other "* ]] && continue
         forbid "platform/$room" "#[[:space:]]*include[[:space:]]*[\"<]platform/$other/" \
             "platform/$room/ may include only platform/{$room${allowed:+,${allowed// /,}}}/"
     done
-}
-forbid_rooms desktop ""
-forbid_rooms sound ""
-forbid_rooms controls "desktop"
-forbid_rooms window "controls sound desktop"
+done
 forbid platform/seam "$beyond_std"'|")' "platform/seam/ may include only the standard library"
 forbid ui '#[[:space:]]*include[[:space:]]*[<"](alsa/|asoundlib\.h)' "ui/ may not include ALSA"
 [ "$status" -eq 0 ] && echo "includes follow the arrows"

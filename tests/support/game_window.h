@@ -5,32 +5,35 @@
 #include <QTest>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <string>
 #include <vector>
 
+#include "platform/application/application.h"
 #include "platform/controls/picture.h"
 #include "platform/desktop/tick_count.h"
 #include "platform/sound/beep.h"
-#include "platform/window/application.h"
 #include "ui/scene.h"
 #include "ui/vimo1.h"
 
-// The real window, shown on the offscreen platform, with its timers held back so that
-// only the test moves time: the tests fire the timers by hand.
+// The real window, shown on the offscreen platform, with its timers held, so that only the
+// test moves time: the tests fire the timers by hand, and the tick counter stands still
+// unless a test's clock moves it, so that a sleeping timer owes only the steps the test
+// lets pass.
 struct GameWindow {
     GameWindow() {
+        platform::replaceTickCounter([] { return kStandingTime; });
         form.FormCreate();
-        holdTimers();
+        form.Timer1->hold();
+        form.Timer2->hold();
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
         platform::Application::processMessages();
     }
+    ~GameWindow() { platform::replaceTickCounter({}); }
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
 
-    void holdTimers() {
-        form.Timer1->setInterval(std::numeric_limits<int>::max());
-        form.Timer2->setInterval(std::numeric_limits<int>::max());
-    }
+    static constexpr std::uint32_t kStandingTime = 1000;
 
     // The paint box's surface, as the window shows it.
     QRgb skyPixel(int x, int y) const { return form.pic->surface().pixel(x, y); }
@@ -39,11 +42,12 @@ struct GameWindow {
 };
 
 // Replaces the tick counter: each read advances it by `stepMs`, and runs `onRead` first, so
-// a test can act at chosen moments of a countdown.
+// a test can act at chosen moments of a countdown. Gone, it leaves a clock like the one it
+// found: the real one, or one standing still where it stopped.
 class FakeClock {
 public:
     explicit FakeClock(std::uint32_t start = 0, std::uint32_t stepMs = 10)
-        : now_(start), step_(stepMs) {
+        : now_(start), step_(stepMs), foundRealClock_(platform::tickCounterIsReal()) {
         platform::replaceTickCounter([this] {
             ++reads_;
             if (onRead) onRead(reads_);
@@ -51,7 +55,12 @@ public:
             return now_;
         });
     }
-    ~FakeClock() { platform::replaceTickCounter({}); }
+    ~FakeClock() {
+        if (foundRealClock_)
+            platform::replaceTickCounter({});
+        else
+            platform::replaceTickCounter([now = now_] { return now; });
+    }
     FakeClock(const FakeClock&) = delete;
     FakeClock& operator=(const FakeClock&) = delete;
 
@@ -62,6 +71,7 @@ public:
 private:
     std::uint32_t now_;
     std::uint32_t step_;
+    bool foundRealClock_;
     int reads_ = 0;
 };
 

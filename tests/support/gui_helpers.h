@@ -7,7 +7,7 @@
 #include <QWindow>
 #include <ostream>
 
-#include "platform/window/application.h"
+#include "platform/application/application.h"
 
 // Lets pending repaints, timers and posted events run, as the event loop would.
 inline void settle() {

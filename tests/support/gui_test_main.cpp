@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "platform/window/offscreen.h"
+#include "platform/application/offscreen.h"
 
 int main(int argc, char** argv) {
     const platform::OffscreenSession offscreen;

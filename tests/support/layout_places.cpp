@@ -2,32 +2,18 @@
 //   name x y width height
 // in the window's client coordinates, as the stored layout places it. Scripts and benchmarks
 // read this instead of keeping coordinates of their own.
-#include <QApplication>
 #include <QFile>
 #include <QTextStream>
-#include <cstdio>
 
-#include "platform/desktop/screen_reader.h"
-#include "platform/window/offscreen.h"
+#include "platform/application/offscreen.h"
 #include "ui/vimo1.h"
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT\n", argv[0]);
-        return 2;
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const platform::OffscreenSession offscreen;
-    QApplication app(argc, argv);
-    // A screen reader changes which keys the window takes, never where its controls stand;
-    // the answer is no, so that a build never wakes the desktop's accessibility bus.
-    platform::replaceScreenReaderCheck([] { return false; });
+    const platform::OffscreenBuildStep step(argc, argv, "OUTPUT");
     TForm1 form;
-    QFile output(QString::fromLocal8Bit(argv[1]));
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
-        return 1;
-    }
+    QFile output(step.output());
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return step.cannotWrite();
     QTextStream places(&output);
     places << form.objectName() << " 0 0 " << form.width() << ' ' << form.height() << '\n';
     for (const QWidget* control : form.findChildren<QWidget*>()) {

@@ -6,7 +6,7 @@
 #include <QRegion>
 #include <QWidget>
 
-#include "platform/window/application.h"
+#include "platform/application/application.h"
 
 // Records the paint events a widget receives: how many, and the region they covered.
 class PaintRecorder : public QObject {

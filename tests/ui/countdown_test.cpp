@@ -124,6 +124,7 @@ TEST_F(Countdown, ClosingTheWindowEndsEveryCountdownSilently) {
 
 TEST(CountdownTiming, RealTimeLastsALittleOverFiveAndAHalfSeconds) {
     GameWindow window;
+    platform::replaceTickCounter({});  // the real clock, for the window holds its own still
     platform::replaceBeeper([](std::uint32_t, std::uint32_t ms) {
         QTest::qSleep(static_cast<int>(ms));  // a beep takes its time even when silent
     });
@@ -136,13 +137,14 @@ TEST(CountdownTiming, RealTimeLastsALittleOverFiveAndAHalfSeconds) {
     EXPECT_LT(ms, 9000);
 }
 
-// On the real clock the countdown's thread sleeps until the next event or the end of the
+// On the real clock (put back) the countdown's thread sleeps until the next event or the end of the
 // second, where a wait that spins goes round the event loop hundreds of thousands of times.
 TEST(CountdownTiming, TheWaitSleepsBetweenEvents) {
     // With the game's timers held, the label, the news and the beeps bring a few events a
     // second; a hundred would be a wait that does not sleep.
     constexpr int kMostWakeUpsASecond = 100;
     GameWindow window;
+    platform::replaceTickCounter({});
     BeepRecorder beeps(window.form);
     int sleeps = 0;
     int wakeUps = 0;

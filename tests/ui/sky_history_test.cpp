@@ -80,22 +80,16 @@ Film expectedFilm(const char* name, int side) {
     return film;
 }
 
-// How the game's timers are driven: one event per tick fired by hand, or asleep until they
-// ask to wake, taking their owed steps from the tick counter as the game does: the Moon's
-// at rest, and in flight the Moon's with the satellite's, which ticks together with it.
+// How the game's held timers are driven: one event per tick fired by hand, ending any sleep,
+// or asleep until they ask to wake, taking their owed steps from the tick counter as the game does:
+// the Moon's at rest, and in flight the Moon's with the satellite's, which ticks together with it.
 enum class MoonTimer { PerTick, Sleeping };
 
 // Runs the game tick by tick, 16 ms of the tick counter each, and films what each tick left
 // around the Moon, where a trace crossing its tile lasts only until the tile moves on.
 class SkyRecorder {
 public:
-    SkyRecorder(TForm1& form, MoonTimer moonTimer) : form_(form), moonTimer_(moonTimer) {
-        if (moonTimer == MoonTimer::PerTick) return;
-        for (platform::Timer* timer : {form.Timer1, form.Timer2}) {
-            timer->setInterval(1);
-            timer->hold();
-        }
-    }
+    SkyRecorder(TForm1& form, MoonTimer moonTimer) : form_(form), moonTimer_(moonTimer) {}
 
     // One tick of the game: the Moon, then the satellite while it flies; then whatever the
     // window repaints.

@@ -5,17 +5,18 @@
 #include <QAccessible>
 #include <QSignalSpy>
 
+#include "platform/controls/accessibility.h"
 #include "platform/controls/live_description.h"
 #include "platform/desktop/tick_count.h"
-#include "platform/window/form.h"
 
 namespace {
 
 class AnnouncerTest : public ::testing::Test {
 protected:
+    AnnouncerTest() { platform::installAccessibleRoles(); }
     ~AnnouncerTest() override { platform::replaceListeningCheck({}); }
 
-    platform::Form window;
+    QWidget window;
     platform::Announcer* announcer = new platform::Announcer(&window);
 };
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/timer.h"
+#include "platform/controls/timer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,9 @@
-#include "accessibility.h"
+#include "platform/controls/accessibility.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QList>
+#include <algorithm>
 
 #include "platform/controls/announcer.h"
 #include "platform/controls/color_box.h"
@@ -10,7 +12,6 @@
 #include "platform/controls/panel.h"
 #include "platform/controls/progress_bar.h"
 #include "platform/controls/shape.h"
-#include "platform/window/form.h"
 
 namespace platform {
 
@@ -165,11 +166,7 @@ private:
     Announcer* announcer_;
 };
 
-// Qt names a top-level widget of its own a client area, which desktops read as a
-// nameless filler; a form is the window a player knows by its title.
 QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
-    if (auto* form = qobject_cast<Form*>(object))
-        return new QAccessibleWidget(form, QAccessible::Window);
     if (auto* image = qobject_cast<ImageBox*>(object)) return new ImageInterface(image);
     if (auto* announcer = qobject_cast<Announcer*>(object))
         return new QAccessibleWidget(announcer, QAccessible::StatusBar);
@@ -187,17 +184,22 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
     return nullptr;
 }
 
-// Two changes a screen reader would speak over the game's own news, which never reach the
-// desktop's bridge; every other one goes on as Qt sends it. A form holds the keyboard only
-// while the control that had it is disabled (Start at the launch), and is no control to move
-// to: told that it took the focus, a screen reader announces the window between the
-// countdown's words, whatever states it is given. A gauge's value is there to be read when
-// asked; each unit of fuel spent, told as it changes, would be said as a progress ("99
-// percent") over the flight's news, which tells the fuel itself.
+// The changes a window holding these controls keeps from the bridge besides theirs.
+QList<UnheardChange>& windowsUnheard() {
+    static QList<UnheardChange> rules;
+    return rules;
+}
+
+// A change a screen reader would speak over the game's own news, which never reaches the
+// desktop's bridge; every other one goes on as Qt sends it. A gauge's value is there to be
+// read when asked; each unit of fuel spent, told as it changes, would be said as a progress
+// ("99 percent") over the flight's news, which tells the fuel itself.
 bool unheard(const QAccessibleEvent& event) {
-    return (event.type() == QAccessible::Focus && qobject_cast<Form*>(event.object())) ||
-           (event.type() == QAccessible::ValueChanged &&
-            qobject_cast<ProgressBar*>(event.object()));
+    if (event.type() == QAccessible::ValueChanged && qobject_cast<ProgressBar*>(event.object()))
+        return true;
+    const QList<UnheardChange>& rules = windowsUnheard();
+    return std::any_of(rules.begin(), rules.end(),
+                       [&event](UnheardChange rule) { return rule(event); });
 }
 
 void passOnWhatIsHeard(QAccessibleEvent* event) {
@@ -216,6 +218,11 @@ void installAccessibleRoles() {
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void keepUnheard(UnheardChange rule) {
+    installAccessibleRoles();
+    if (!windowsUnheard().contains(rule)) windowsUnheard().append(rule);
 }
 
 }  // namespace platform

@@ -63,15 +63,19 @@ pulse_playback_stream_names() {
 recorder_connected() { [ -n "$(env "${pulse_env[@]}" pactl list short source-outputs)" ]; }
 
 # Everything the sink plays, as a 48 kHz mono WAV file, by a recorder that asks for no
-# latency of its own, as most do. The first sample is taken as played at recording_began.
-# Usage: start_pulse_recording [FILE], sink.wav unless named.
+# latency of its own, as most do, unless given one in ms. The first sample is taken as
+# played at recording_began.
+# Usage: start_pulse_recording [FILE [LATENCY_MS]], sink.wav unless named.
 recording_began=""
 recording_file=""
 start_pulse_recording() {
+    local latency=()
+    [ -z "${2:-}" ] || latency=(--latency-msec="$2")
     recording_file=$work/${1:-sink.wav}
     recording_began=$(now_ms)
-    env "${pulse_env[@]}" parecord --device test-sink.monitor --rate 48000 --channels 1 \
-        --format s16le --file-format=wav "$recording_file" >>"$work/parecord.log" 2>&1 &
+    env "${pulse_env[@]}" parecord "${latency[@]}" --device test-sink.monitor --rate 48000 \
+        --channels 1 --format s16le --file-format=wav "$recording_file" \
+        >>"$work/parecord.log" 2>&1 &
     recorder_pid=$!
     daemon_pids+=("$recorder_pid")
     wait_until 10 recorder_connected || fail "the sink is not being recorded"

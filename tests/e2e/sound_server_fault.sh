@@ -35,7 +35,11 @@ case "$server" in
         server_pids() { echo "$pulse_pid"; }
         start_server_again() { start_pulseaudio_daemon; }
         server_ready() { pulse_answers; }
-        start_server_recording() { start_pulse_recording "$1"; }
+        # A null sink left without a client after a fault runs in two-second cycles, and
+        # serves a stream that starts within one only at the next; a hardware sink takes it
+        # at once by rewinding. A recorder asking for a short latency keeps the null sink's
+        # cycles as short as a hardware sink's answer.
+        start_server_recording() { start_pulse_recording "$1" 10; }
         stop_server_recording() { stop_pulse_recording_after "${launched#* }"; }
         server_stream_names() { pulse_playback_stream_names; }
         ;;

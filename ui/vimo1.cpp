@@ -129,7 +129,10 @@ void TForm1::tellFlightNews() {
 // action needs them. In flight it sleeps only as long as the satellite's timer does too.
 void TForm1::sleepMoonTimer() {
     if (countdownsRunning_ > 0) return;
-    Timer2->sleepTicks(scene::stepsUntilMoonTileMoves(state, kLongestSleepTicks));
+    // The owed ticks of a sleep each ask again, and the answer is the same step.
+    if (moonSteps_ >= moonTileMovesAt_)
+        moonTileMovesAt_ = moonSteps_ + scene::stepsUntilMoonTileMoves(state, kLongestSleepTicks);
+    Timer2->sleepTicks(static_cast<int>(moonTileMovesAt_ - moonSteps_));
 }
 
 // Most of the satellite's ticks plot a pixel that already shows the trace's colour. Its
@@ -162,6 +165,7 @@ void TForm1::mvtvimo() {
     platform::Canvas& canvas = pic->canvas();
     const sim::Body old = state.moon;
     sim::stepMoon(state);
+    ++moonSteps_;
     const QRect tile = scene::moonTile(state, state.moon.x, state.moon.y);
     if (tile == scene::moonTile(state, old.x, old.y) && !pic->watchedAreaDrawn()) return;
     scene::drawSprite(canvas, state, scene::moonErased, old.x, old.y);

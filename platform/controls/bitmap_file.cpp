@@ -1,6 +1,8 @@
 #include "platform/controls/bitmap_file.h"
 
 #include <QtEndian>
+#include <algorithm>
+#include <iterator>
 
 namespace platform {
 
@@ -33,7 +35,7 @@ QImage decodeBitmapFile(QByteArrayView bytes) {
         return {};
     }
     const quint32 colors = paletted ? field(bytes, 46, 4) : 0;
-    const qsizetype paletteSize = colors != 0 ? colors : (qsizetype{1} << bits);
+    const qsizetype paletteSize = !paletted ? 0 : colors != 0 ? colors : qsizetype{1} << bits;
     const qsizetype paletteAt = kFileHeaderBytes + kInfoHeaderBytes;
     const qsizetype pixelsAt = field(bytes, 10, 4);
     const qsizetype stride = (qsizetype{width} * bits + 31) / 32 * 4;
@@ -43,21 +45,26 @@ QImage decodeBitmapFile(QByteArrayView bytes) {
         return {};
     }
     const auto* data = reinterpret_cast<const uchar*>(bytes.data());
+    // An index past a short palette is black, as Windows shows it.
+    QRgb palette[256];
+    std::fill(std::begin(palette), std::end(palette), qRgb(0, 0, 0));
+    for (qsizetype i = 0; i < paletteSize; ++i) {
+        const uchar* entry = data + paletteAt + 4 * i;
+        palette[i] = qRgb(entry[2], entry[1], entry[0]);
+    }
+    const int mask = (1 << bits) - 1;
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
         const uchar* row = data + pixelsAt + stride * (height - 1 - y);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        if (!paletted) {
+            for (int x = 0; x < width; ++x, row += 3) out[x] = qRgb(row[2], row[1], row[0]);
+            continue;
+        }
+        // The leftmost pixel of each byte in its highest bits.
         for (int x = 0; x < width; ++x) {
-            if (!paletted) {
-                out[x] = qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
-                continue;
-            }
-            const int perByte = 8 / bits;
-            const int shift = 8 - bits * (x % perByte + 1);
-            const qsizetype index = (row[x / perByte] >> shift) & ((1 << bits) - 1);
-            // An index past a short palette is black, as Windows shows it.
-            const uchar* entry = data + paletteAt + 4 * index;
-            out[x] = index < paletteSize ? qRgb(entry[2], entry[1], entry[0]) : qRgb(0, 0, 0);
+            const int bit = x * bits;
+            out[x] = palette[(row[bit >> 3] >> (8 - bits - (bit & 7))) & mask];
         }
     }
     return image;

@@ -127,7 +127,11 @@ void TForm1::colorboxChange() {
 // the pixels are the same. In flight it sleeps only as long as the satellite's timer does too.
 void TForm1::sleepMoonTimer() {
     if (countdownsRunning_ > 0) return;
-    Timer2->sleepTicks(scene::stepsUntilMoonTileMoves(state, longestSleepTicks(*Timer2)));
+    // The owed ticks of a sleep each ask again, and the answer is the same step.
+    if (moonSteps_ >= moonTileMovesAt_)
+        moonTileMovesAt_ =
+            moonSteps_ + scene::stepsUntilMoonTileMoves(state, longestSleepTicks(*Timer2));
+    Timer2->sleepTicks(static_cast<int>(moonTileMovesAt_ - moonSteps_));
 }
 
 // Most of the satellite's ticks plot a pixel that already shows the trace's colour. Its
@@ -160,6 +164,7 @@ void TForm1::mvtvimo() {
     platform::Canvas& canvas = pic->canvas();
     const sim::Body old = state.moon;
     sim::stepMoon(state);
+    ++moonSteps_;
     const QRect tile = scene::moonTile(state, state.moon.x, state.moon.y);
     if (tile == scene::moonTile(state, old.x, old.y) && !pic->watchedAreaDrawn()) return;
     scene::eraseMoonSprite(canvas, state, old.x, old.y);

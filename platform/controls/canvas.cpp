@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 #include "outline.h"
 #include "platform/controls/picture.h"
@@ -35,13 +36,31 @@ void Canvas::rectangle(int left, int top, int right, int bottom) {
     });
 }
 
+// The surface and the pictures hold opaque pixels of one format, so drawing one is copying
+// rows; a painter costs many times the copy of a 20 x 20 tile, and the Moon draws two a move.
 void Canvas::draw(int x, int y, const Picture& picture) {
-    x = withinReach(x);
-    y = withinReach(y);
-    paint(QRect(QPoint(x, y), picture.image().size()), [&](QPainter& painter) {
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(x, y, picture.image());
-    });
+    const QImage& image = picture.image().format() == surface_.format()
+                              ? picture.image()
+                              : picture.image().convertToFormat(surface_.format());
+    const QRect area(QPoint(withinReach(x), withinReach(y)), image.size());
+    QRect touched = area & surface_.rect();
+    if (clip_) touched &= clip_->boundingRect();
+    if (touched.isEmpty()) return;
+    const int bytesPerPixel = surface_.depth() / 8;
+    const auto copy = [&](const QRect& part) {
+        const qsizetype left = qsizetype(part.left() - area.left()) * bytesPerPixel;
+        for (int row = part.top(); row <= part.bottom(); ++row) {
+            std::memcpy(surface_.scanLine(row) + qsizetype(part.left()) * bytesPerPixel,
+                        image.constScanLine(row - area.top()) + left,
+                        qsizetype(part.width()) * bytesPerPixel);
+        }
+    };
+    if (clip_) {
+        for (const QRect& part : clip_->intersected(touched)) copy(part);
+    } else {
+        copy(touched);
+    }
+    touched_(touched);
 }
 
 void Canvas::setPixel(int x, int y, Color color) {

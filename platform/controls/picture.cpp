@@ -1,22 +1,21 @@
 #include "platform/controls/picture.h"
 
 #include <QDir>
-#include <QImageReader>
 #include <QPixmap>
+#include <QResource>
 #include <QString>
 #include <string>
 #include <unordered_map>
+
+#include "platform/controls/bitmap_file.h"
 
 namespace platform {
 
 namespace {
 
-// Named so, the reader neither looks the type up nor asks each image plugin whether it can
-// read the file, which loads them all.
-QImage readNamedFormat(const QString& path, const char* format) {
-    QImageReader reader(path, format);
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+// The resources are stored uncompressed, so the file is read where it lies.
+QImage readBitmap(const QString& path) {
+    return decodeBitmapFile(QResource(path).uncompressedData());
 }
 
 }  // namespace
@@ -33,9 +32,9 @@ Picture Picture::load(std::string_view name) {
     auto found = decoded.find(key);
     if (found == decoded.end()) {
         const QImage image =
-            readNamedFormat(QStringLiteral(":/pictures/") + QString::fromStdString(key), "bmp");
+            readBitmap(QStringLiteral(":/pictures/") + QString::fromStdString(key));
         if (image.isNull()) throw PictureNotFound(name);
-        found = decoded.emplace(key, image.convertToFormat(QImage::Format_RGB32)).first;
+        found = decoded.emplace(key, image).first;
     }
     return Picture(found->second);
 }
@@ -44,8 +43,7 @@ QIcon programIcon() {
     QIcon icon;
     for (const QFileInfo& file :
          QDir(QStringLiteral(":/program-icon")).entryInfoList(QDir::Files)) {
-        const QImage image =
-            readNamedFormat(file.filePath(), file.suffix().toLower().toLatin1().constData());
+        const QImage image = readBitmap(file.filePath());
         if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;

@@ -1,5 +1,6 @@
 #include "platform/controls/timer.h"
 
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <climits>
 
@@ -76,7 +77,7 @@ void Timer::sleepTicks(int ticks) {
     Timer& clock = this->clock();
     asleep_ = true;
     wakeupMs_ = clock.lastDueMs() + static_cast<std::uint32_t>(sleepMs);
-    if (clock.sleeps()) clock.armForSleep();
+    if (clock.sleeps() && !clock.delivering_) clock.armForSleep();
 }
 
 bool Timer::isSleeping() const { return clock().sleeps(); }
@@ -164,9 +165,12 @@ void Timer::deliverOwed() {
     const std::int64_t owed = (clockInStep ? elapsed : sleepMs) / step;
     // Each owed event on its own, due when it would have been, so that a handler that
     // sleeps again counts from its own event.
-    for (std::int64_t event = 1; event <= owed && active_; ++event) {
-        lastDueMs_ = clockInStep || event < owed ? since + event * step : now;
-        deliverTick();
+    {
+        const QScopedValueRollback delivering(delivering_, true);
+        for (std::int64_t event = 1; event <= owed && active_; ++event) {
+            lastDueMs_ = clockInStep || event < owed ? since + event * step : now;
+            deliverTick();
+        }
     }
     if (!active_) return;
     if (sleeps()) {

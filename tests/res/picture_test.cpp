@@ -74,6 +74,7 @@ TEST_P(ResourcePicture, DecodesToItsSize) {
     const platform::Picture loaded = platform::Picture::load(path.mid(prefix.size()).toStdString());
     EXPECT_EQ(loaded.width(), picture.width);
     EXPECT_EQ(loaded.height(), picture.height);
+    EXPECT_EQ(loaded.image(), image.convertToFormat(QImage::Format_RGB32)) << "pixel for pixel";
 }
 
 // The resources carry every picture the list names, and the table above checks each of them.

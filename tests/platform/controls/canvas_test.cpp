@@ -156,6 +156,24 @@ TEST_F(CanvasTest, PicturesAreCopiedOpaqueAtTheirOwnSizeAndCut) {
     EXPECT_EQ(touched[0], surface.rect());
 }
 
+// While the paint handler runs, a picture lands only inside the clip, in every part of it.
+TEST_F(CanvasTest, PicturesAreCutToTheClip) {
+    const QRegion clip = QRegion(1, 1, 3, 2) + QRect(6, 4, 3, 3);
+    canvas.setClip(clip);
+
+    canvas.draw(-2, -1, platform::Picture::load("gradient"));
+
+    for (int y = 0; y < surface.height(); ++y) {
+        for (int x = 0; x < surface.width(); ++x) {
+            SCOPED_TRACE(testing::Message() << "pixel " << x << "," << y);
+            EXPECT_EQ(surface.pixel(x, y),
+                      clip.contains({x, y}) ? qRgb((x + 2) * 4, (y + 1) * 5, 77) : kGround);
+        }
+    }
+    ASSERT_EQ(touched.size(), 1u);
+    EXPECT_EQ(touched[0], clip.boundingRect());
+}
+
 // The desktop's palette may change while the game runs; a system colour takes the value it
 // has at the moment of drawing, and what was drawn before stays as it was.
 TEST_F(CanvasTest, SystemColorsResolveWhenDrawn) {

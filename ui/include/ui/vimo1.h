@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -64,6 +65,10 @@ private:
     std::optional<ScreenReaderNews> news_;
 
     void sleepMoonTimer();
+    // The Moon's steps taken, and the step at which its tile moves next, as last looked
+    // ahead: its path depends on nothing but itself, so one look ahead holds until then.
+    std::int64_t moonSteps_ = 0;
+    std::int64_t moonTileMovesAt_ = 0;
     void sleepSatelliteTimer();
     // The colour chosen in colorbox, read once per choice.
     platform::Color traceColor_ = platform::white;

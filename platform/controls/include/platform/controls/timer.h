@@ -92,6 +92,8 @@ private:
     bool asleep_ = false;
     bool held_ = false;
     bool paced_ = false;
+    // Owed events are being delivered: the sleeps their handlers ask for are armed once, after.
+    bool delivering_ = false;
     // When the last event was due, on the tick counter; read only once a sleep needs it,
     // so that a timer that never sleeps never reads the counter.
     std::optional<std::uint32_t> lastDueMs_;

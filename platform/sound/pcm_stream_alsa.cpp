@@ -155,9 +155,6 @@ bool PcmStream::Device::write(const std::vector<std::int16_t>& samples, Clock::t
             result = snd_pcm_wait(pcm, std::min<int>(int(left.count()), kWaitStepMs));
             if (result >= 0) continue;
         }
-        // Run dry in the middle of the tone, its thread held up on a busy machine: the rest
-        // would follow a gap, heard as a second beep; the tone ends here instead.
-        if (result == -EPIPE && done > 0) return snd_pcm_prepare(pcm) >= 0;
         if (result < 0) {
             if (++recoveries > kRecoveries ||
                 snd_pcm_recover(pcm, static_cast<int>(result), 1) < 0) {

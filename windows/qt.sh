@@ -13,9 +13,13 @@ options=(-static -static-runtime -release -xplatform win32-g++
     -no-icu -no-fontconfig -no-opengl -no-vulkan -no-dbus -no-feature-zstd
     -no-feature-tabletevent -no-feature-network -no-feature-sql -no-feature-printsupport
     -no-feature-concurrent -no-feature-xml)
-key=$(printf '%s\n' "$version" "${options[@]}" | cat - "$here/toolchain.cmake" | sha256sum | cut -c1-12)
+# Qt's installed wrapper names the toolchain it was built with by its path: a copy of ours
+# beside the build, so that the build outlives the tree that made it.
+key=$(printf '%s\n' "$version" "${options[@]}" toolchain-copy | cat - "$here/toolchain.cmake" |
+    sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/orbavel
 prefix=$cache/qt6-win64-${version%%+*}-$key
+toolchain=$cache/toolchain-$key.cmake
 if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
     exit 0
@@ -53,11 +57,12 @@ fi
 build_dir=$cache/build-qt6-win64-$key
 rm -rf "$build_dir" "$prefix"
 mkdir -p "$build_dir"
+cp "$here/toolchain.cmake" "$toolchain"
 echo "Building Qt $version for Windows into $prefix (once per machine)" >&2
 (
     cd "$build_dir"
     "$source_dir/configure" -prefix "$prefix" "${options[@]}" -- \
-        -DCMAKE_TOOLCHAIN_FILE="$here/toolchain.cmake" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
     cmake --build . --parallel "$(nproc)"
     cmake --install .
 ) >"$cache/qt-build-$key.log" 2>&1 || {

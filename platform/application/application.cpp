@@ -5,14 +5,13 @@
 #include <QLocale>
 #include <QTimer>
 #include <QTranslator>
-#include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
 
 #include "display_checks.h"
+#include "event_wait.h"
 #include "plain_backing_store.h"
 #include "platform/desktop/tick_count.h"
 #include "platform/sound/beep_device.h"
@@ -224,14 +223,7 @@ void Application::reportingErrors(const std::function<void()>& handler) {
 
 bool Application::processMessages(std::uint32_t waitMs) {
     static ProgramEnd* const end = new ProgramEnd(qApp);
-    if (waitMs > 0 && tickCounterIsReal() && !end->ending()) {
-        // Whatever comes first wakes the thread: an event, or this timer at the end of the wait.
-        QTimer deadline;
-        deadline.setSingleShot(true);
-        deadline.setTimerType(Qt::PreciseTimer);
-        deadline.start(static_cast<int>(std::min<std::uint32_t>(waitMs, INT_MAX)));
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
+    if (waitMs > 0 && tickCounterIsReal() && !end->ending()) waitForEvents(waitMs);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents();
     return !end->ending();

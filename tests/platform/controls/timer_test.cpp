@@ -17,6 +17,12 @@ using platform::Timer;
 
 namespace {
 
+// Polls the event loop rather than sleeping in it, so that what is judged is the timer, not how
+// the desktop wakes a sleeping thread: Wine was seen to leave one asleep past a precise timer.
+bool ticksSoon(const QSignalSpy& ticks) {
+    return QTest::qWaitFor([&ticks] { return !ticks.isEmpty(); });
+}
+
 TEST(Timer, NeverTicksFasterThanTheDesktop) {
     const struct {
         int asked, effective;
@@ -54,7 +60,7 @@ TEST(Timer, TicksOnItsOwnOnceActive) {
     timer.setInterval(1);
     QSignalSpy ticks(&timer, &Timer::timeout);
     timer.setActive(true);
-    EXPECT_TRUE(ticks.wait(2000));
+    EXPECT_TRUE(ticksSoon(ticks));
 }
 
 // A held timer on a tick counter the test moves, whose handler sleeps as long as told.
@@ -163,7 +169,7 @@ TEST(Timer, AStallOrAClockJumpOwesNoMoreThanTheSleep) {
         ASSERT_TRUE(clock->isActive());
         EXPECT_LE(clock->remainingTime(), int(kTick));
         QSignalSpy ticks(&timer, &Timer::timeout);
-        EXPECT_TRUE(ticks.wait(2000));
+        EXPECT_TRUE(ticksSoon(ticks));
     }
 }
 
@@ -200,9 +206,9 @@ TEST(Timer, WakesOnItsOwnFromASleepWithTheEventsOwed) {
     });
     QSignalSpy ticks(&timer, &Timer::timeout);
     timer.setActive(true);
-    ASSERT_TRUE(ticks.wait(2000));
+    ASSERT_TRUE(ticksSoon(ticks));
     EXPECT_TRUE(timer.isSleeping());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return events >= 4; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events >= 4; }));
 }
 
 // The follower has no clock of its own while paced: each of its events comes right after

@@ -10,10 +10,11 @@ qt_prefix=$(bash windows/qt.sh)
 mkdir -p "$build_dir"
 build_dir=$(cd "$build_dir" && pwd)
 # Qt's own wrapper brings its toolchain, which goes on to ours. The tests' programs run
-# under Wine, in a prefix of their own inside the build.
+# under Wine, in a prefix of their own inside the build, with Wine's own errors kept: a test
+# that fails by chance then says what Wine saw.
 "$qt_prefix/bin/qt-cmake" -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DORBAVEL_BUILD_BENCH=OFF \
-    "-DCMAKE_CROSSCOMPILING_EMULATOR=bash;$PWD/windows/wine_run.sh;$build_dir/wine-prefix" \
+    "-DCMAKE_CROSSCOMPILING_EMULATOR=env;WINEDEBUG=-all,err+all,err-winediag,err-systray,err-wineboot,err-ole;bash;$PWD/windows/wine_run.sh;$build_dir/wine-prefix" \
     "$@" >/dev/null
 cmake --build "$build_dir" -j "$(nproc)" >&2
 dist=$PWD/dist

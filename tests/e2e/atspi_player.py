@@ -26,8 +26,10 @@ def complain(message):
     failures.append(message)
 
 
-def pump(seconds, until=lambda: False):
-    """Lets events arrive for up to `seconds`, or until the condition holds."""
+def pump(seconds, until=lambda: False, every=0.02):
+    """Lets events arrive for up to `seconds`, or until the condition holds, looking every so
+    often; the one way these scripts wait. Like the shell scripts' wait_until, it has a last
+    look once the time is up, so a machine too slow to look often still gets one."""
     context = GLib.MainContext.default()
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
@@ -35,7 +37,7 @@ def pump(seconds, until=lambda: False):
             context.iteration(False)
         if until():
             return True
-        time.sleep(0.02)
+        time.sleep(every)
     return until()
 
 
@@ -118,15 +120,16 @@ def listen(window):
     # shows that it now sends to us: the focus goes back and forth until it is, and ends on
     # Start, where Enter goes anyway.
     targets = [must(window, "Effacer orbites", "push button"), must(window, "Start", "push button")]
-    deadline = time.monotonic() + 20
-    while time.monotonic() < deadline:
+
+    def focus_told():
         for target in targets:
             since = len(heard)
             target.queryComponent().grabFocus()
             told = pump(1, lambda: ("object:state-changed:focused", target.name) in heard[since:])
-        if told:
-            return
-    sys.exit("FAIL: the game never told the listener of a change of focus")
+        return told
+
+    if not pump(20, focus_told):
+        sys.exit("FAIL: the game never told the listener of a change of focus")
 
 
 def said(kind, since=0):
@@ -266,13 +269,10 @@ def play_by_keyboard(window):
 
 def wait_for_window():
     """The game's window once the accessibility bus shows it, or the test fails."""
-    deadline = time.monotonic() + 20
-    while time.monotonic() < deadline:
-        window = find_window()
-        if window is not None:
-            return window
-        time.sleep(0.2)
-    sys.exit("FAIL: the accessibility bus shows no window named Orbavel")
+    # Each look asks the bus for every program's windows: a few a second are enough.
+    if not pump(20, lambda: find_window() is not None, every=0.2):
+        sys.exit("FAIL: the accessibility bus shows no window named Orbavel")
+    return find_window()
 
 
 def main():

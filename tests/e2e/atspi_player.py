@@ -9,7 +9,9 @@
 Exits 1 with one line per failed check.
 """
 
+import os
 import pathlib
+import re
 import subprocess
 import sys
 import time
@@ -19,6 +21,8 @@ from gi.repository import GLib
 
 failures = []
 heard = []  # (event type, text now shown)
+# The window's title, the display name of the version record, as CTest passes it on.
+TITLE = os.environ["ORBAVEL_WINDOW_TITLE"]
 
 
 def complain(message):
@@ -41,13 +45,22 @@ def pump(seconds, until=lambda: False, every=0.02):
     return until()
 
 
+def focus_game():
+    """Gives the game's window the keyboard, as a player's click would."""
+    game = subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(TITLE)}$"],
+        check=True, capture_output=True, text=True, timeout=10,
+    ).stdout.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", game], check=True, timeout=5)
+
+
 def find_window():
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
         if app is None:
             continue
         for child in app:
-            if child is not None and child.name == "Orbavel":
+            if child is not None and child.name == TITLE:
                 return child
     return None
 
@@ -110,11 +123,7 @@ def listen(window):
         "object:state-changed:focused",
     )
     # The focus moves only in the window that has the keyboard.
-    game = subprocess.run(
-        ["xdotool", "search", "--onlyvisible", "--name", "^Orbavel$"],
-        check=True, capture_output=True, text=True,
-    ).stdout.split()[0]
-    subprocess.run(["xdotool", "windowfocus", "--sync", game], check=True, timeout=5)
+    focus_game()
     # The game sends only what someone listens for, and learns of a new listener in its own
     # time; at rest its words may not change for a long while. A focus it is seen to move
     # shows that it now sends to us: the focus goes back and forth until it is, and ends on
@@ -141,7 +150,7 @@ def countdown_heard(since):
 
 
 EXPECTED_TREE = [
-    ("frame", "Orbavel"),
+    ("frame", TITLE),
     ("canvas", "Ciel"),
     ("link", "Site web du créateur"),
     ("panel", "Commandes de vol"),
@@ -271,7 +280,7 @@ def wait_for_window():
     """The game's window once the accessibility bus shows it, or the test fails."""
     # Each look asks the bus for every program's windows: a few a second are enough.
     if not pump(20, lambda: find_window() is not None, every=0.2):
-        sys.exit("FAIL: the accessibility bus shows no window named Orbavel")
+        sys.exit(f"FAIL: the accessibility bus shows no window named {TITLE}")
     return find_window()
 
 

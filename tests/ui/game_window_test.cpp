@@ -24,37 +24,38 @@ bool letTheDesktopTick() {
     return QTest::qWaitFor([&ticked] { return ticked >= kTicksLetPass; }, kLoadedMachineMs);
 }
 
-// At rest the Moon's timer runs: held, it leaves the Moon and the sky where they are however
-// long the test takes, and one fire moves the Moon one step.
-TEST(GameWindow, TheMoonMovesOnlyWhenItsTimerIsFired) {
-    GameWindow window;
-    TForm1& form = window.form;
-    const sim::SimState before = form.state;
-    const QImage sky = form.pic->surface().copy();
-    ASSERT_TRUE(letTheDesktopTick());
-    EXPECT_EQ(form.state, before);
-    EXPECT_EQ(form.pic->surface(), sky);
-    form.Timer2->fire();
-    sim::SimState stepped = before;
-    sim::stepMoon(stepped);
-    EXPECT_EQ(form.state, stepped);
-}
-
-// In flight the satellite's timer runs beside the Moon's: both stand still until fired.
-TEST(GameWindow, TheSatelliteMovesOnlyWhenItsTimerIsFired) {
-    GameWindow window;
-    TForm1& form = window.form;
-    launchByCountdown(form);
-    ASSERT_TRUE(form.Timer1->isActive());
-    const sim::SimState before = form.state;
-    const QImage sky = form.pic->surface().copy();
-    ASSERT_TRUE(letTheDesktopTick());
-    EXPECT_EQ(form.state, before);
-    EXPECT_EQ(form.pic->surface(), sky);
-    form.Timer1->fire();
-    sim::SimState stepped = before;
-    sim::stepSatellite(stepped);
-    EXPECT_EQ(form.state, stepped);
+// At rest the Moon's timer runs, in flight the satellite's beside it: held, they leave the
+// bodies and the sky where they are however long the test takes, and one fire moves one
+// body one step.
+TEST(GameWindow, NothingMovesUntilATimerIsFired) {
+    const struct {
+        const char* name;
+        bool inFlight;
+        platform::Timer* TForm1::*fired;
+        void (*step)(sim::SimState&);
+    } cases[] = {
+        {"at rest, the Moon's", false, &TForm1::Timer2, [](sim::SimState& s) { sim::stepMoon(s); }},
+        {"in flight, the satellite's", true, &TForm1::Timer1,
+         [](sim::SimState& s) { sim::stepSatellite(s); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameWindow window;
+        TForm1& form = window.form;
+        if (c.inFlight) launchByCountdown(form);
+        ASSERT_EQ(form.Timer1->isActive(), c.inFlight);
+        // Awake, as a player's action leaves the timers: they would tick within an interval.
+        form.Timer2->wakeUp();
+        const sim::SimState before = form.state;
+        const QImage sky = form.pic->surface().copy();
+        ASSERT_TRUE(letTheDesktopTick());
+        EXPECT_EQ(form.state, before);
+        EXPECT_EQ(form.pic->surface(), sky);
+        (form.*c.fired)->fire();
+        sim::SimState stepped = before;
+        c.step(stepped);
+        EXPECT_EQ(form.state, stepped);
+    }
 }
 
 // The tick counter stands still too, so a sleeping Moon owes no step however long the test

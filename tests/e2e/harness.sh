@@ -16,7 +16,8 @@ source "$e2e_dir/virtual_display.sh"
 # shellcheck source=../support/layout_places.sh
 source "$e2e_dir/../support/layout_places.sh"
 read_places "${ORBAVEL_LAYOUT_PLACES:-}" || exit 1
-# The window's title, the display name of the version record, as CTest passes it on.
+# The window's title, the display name of the version record, as CTest passes it on; the
+# game names its sound streams so too.
 window_title=${ORBAVEL_WINDOW_TITLE:?"no window title: run the test through ctest"}
 read -ra sky_rect <<<"$(place_of pic)"
 # Inside the sky's frame, one black pixel wide all round.

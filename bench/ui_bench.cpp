@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/application/application.h"
+#include "platform/application/offscreen.h"
 #include "sim/simulation.h"
 #include "ui/vimo1.h"
 
@@ -102,7 +103,7 @@ void idleEventPass(benchmark::State& bench, TForm1&) {
 
 int main(int argc, char** argv) {
     // Figures from the offscreen platform are the same on a build machine and a desktop.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const platform::OffscreenSession offscreen;
     benchmark::Initialize(&argc, argv);
     QApplication app(argc, argv);
 

@@ -9,7 +9,9 @@
 Exits 1 with one line per failed check.
 """
 
+import os
 import pathlib
+import re
 import subprocess
 import sys
 import time
@@ -19,6 +21,8 @@ from gi.repository import GLib
 
 failures = []
 heard = []  # (event type, text now shown)
+# The window's title, the display name of the version record, as CTest passes it on.
+TITLE = os.environ["ORBAVEL_WINDOW_TITLE"]
 
 
 def complain(message):
@@ -26,8 +30,10 @@ def complain(message):
     failures.append(message)
 
 
-def pump(seconds, until=lambda: False):
-    """Lets events arrive for up to `seconds`, or until the condition holds."""
+def pump(seconds, until=lambda: False, every=0.02):
+    """Lets events arrive for up to `seconds`, or until the condition holds, looking every so
+    often; the one way these scripts wait. Like the shell scripts' wait_until, it has a last
+    look once the time is up, so a machine too slow to look often still gets one."""
     context = GLib.MainContext.default()
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
@@ -35,8 +41,17 @@ def pump(seconds, until=lambda: False):
             context.iteration(False)
         if until():
             return True
-        time.sleep(0.02)
+        time.sleep(every)
     return until()
+
+
+def focus_game():
+    """Gives the game's window the keyboard, as a player's click would."""
+    game = subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(TITLE)}$"],
+        check=True, capture_output=True, text=True, timeout=10,
+    ).stdout.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", game], check=True, timeout=5)
 
 
 def find_window():
@@ -45,7 +60,7 @@ def find_window():
         if app is None:
             continue
         for child in app:
-            if child is not None and child.name == "Orbavel":
+            if child is not None and child.name == TITLE:
                 return child
     return None
 
@@ -108,25 +123,22 @@ def listen(window):
         "object:state-changed:focused",
     )
     # The focus moves only in the window that has the keyboard.
-    game = subprocess.run(
-        ["xdotool", "search", "--onlyvisible", "--name", "^Orbavel$"],
-        check=True, capture_output=True, text=True,
-    ).stdout.split()[0]
-    subprocess.run(["xdotool", "windowfocus", "--sync", game], check=True, timeout=5)
+    focus_game()
     # The game sends only what someone listens for, and learns of a new listener in its own
     # time; at rest its words may not change for a long while. A focus it is seen to move
     # shows that it now sends to us: the focus goes back and forth until it is, and ends on
     # Start, where Enter goes anyway.
     targets = [must(window, "Effacer orbites", "push button"), must(window, "Start", "push button")]
-    deadline = time.monotonic() + 20
-    while time.monotonic() < deadline:
+
+    def focus_told():
         for target in targets:
             since = len(heard)
             target.queryComponent().grabFocus()
             told = pump(1, lambda: ("object:state-changed:focused", target.name) in heard[since:])
-        if told:
-            return
-    sys.exit("FAIL: the game never told the listener of a change of focus")
+        return told
+
+    if not pump(20, focus_told):
+        sys.exit("FAIL: the game never told the listener of a change of focus")
 
 
 def said(kind, since=0):
@@ -138,7 +150,7 @@ def countdown_heard(since):
 
 
 EXPECTED_TREE = [
-    ("frame", "Orbavel"),
+    ("frame", TITLE),
     ("canvas", "Ciel"),
     ("link", "Site web du créateur"),
     ("panel", "Commandes de vol"),
@@ -266,13 +278,10 @@ def play_by_keyboard(window):
 
 def wait_for_window():
     """The game's window once the accessibility bus shows it, or the test fails."""
-    deadline = time.monotonic() + 20
-    while time.monotonic() < deadline:
-        window = find_window()
-        if window is not None:
-            return window
-        time.sleep(0.2)
-    sys.exit("FAIL: the accessibility bus shows no window named Orbavel")
+    # Each look asks the bus for every program's windows: a few a second are enough.
+    if not pump(20, lambda: find_window() is not None, every=0.2):
+        sys.exit(f"FAIL: the accessibility bus shows no window named {TITLE}")
+    return find_window()
 
 
 def main():

@@ -11,11 +11,13 @@ source "$e2e_dir/session.sh"
 source "$e2e_dir/virtual_display.sh"
 
 # Where things are in the game window, as "x y w h" or "x y" in its client coordinates: the
-# controls as the build wrote them from the stored layout, the scene's parts from the sky.
+# controls as the build wrote them from the stored layout, the scene's parts from the sky;
+# and the colours the build wrote beside them.
 # shellcheck source=../support/layout_places.sh
 source "$e2e_dir/../support/layout_places.sh"
 read_places "${ORBAVEL_LAYOUT_PLACES:-}" || exit 1
-# The window's title, the display name of the version record, as CTest passes it on.
+# The window's title, the display name of the version record, as CTest passes it on; the
+# game names its sound streams so too.
 window_title=${ORBAVEL_WINDOW_TITLE:?"no window title: run the test through ctest"}
 read -ra sky_rect <<<"$(place_of pic)"
 # Inside the sky's frame, one black pixel wide all round.
@@ -34,11 +36,11 @@ read -ra down_button <<<"$(centre_of comdown)"
 read -ra color_picker <<<"$(centre_of colorbox)"
 read -ra clear_button <<<"$(centre_of comcls)"
 read -ra logo <<<"$(centre_of Image1)"
-navy=0,0,128
-black=0,0,0
-white=255,255,255
-yellow=255,255,0
-red=255,0,0
+navy=$(colour_of navy)
+black=$(colour_of black)
+white=$(colour_of white)
+yellow=$(colour_of yellow)
+red=$(colour_of red)
 
 # Timing as a player notices it, each figure with its one rule, for every test that judges it.
 # The countdown: five times a second's wait and a 100 ms beep, the launch right after the

@@ -17,7 +17,7 @@ import time
 
 import pyatspi
 
-from atspi_player import complain, failures, must, pump, wait_for_window
+from atspi_player import complain, failures, focus_game, must, pump, wait_for_window
 
 HOLD_SECONDS = 1.5
 # The keypad's 8, 2, 4 and 6 by their codes on the X server's keyboard, which send arrows
@@ -71,9 +71,7 @@ def play(window, mode):
     if mode == "copied":
         # Any listener at all turns on the game's hand-over of keys.
         pyatspi.Registry.registerEventListener(lambda event: None, "object:state-changed:focused")
-    game = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Orbavel$"],
-                          check=True, capture_output=True, text=True).stdout.split()[0]
-    xdotool("windowfocus", "--sync", game)
+    focus_game()
     phases = [(state, num_lock) for state in ("at rest", "in flight") for num_lock in ("off", "on")]
     for state, num_lock in phases:
         if num_lock == "on" or state == "in flight":

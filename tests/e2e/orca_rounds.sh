@@ -61,9 +61,9 @@ for ((round = 1; round <= rounds; round++)); do
     hear "$launch_key" "5 s" 10
     hear "" "lancement" 15
     # The window by its title, in whatever words the screen reader gives its role.
-    if said_since "$launched_from" | grep -q "SPEECH OUTPUT: 'Orbavel"; then
+    if said_since "$launched_from" | grep -qF "SPEECH OUTPUT: '$window_title"; then
         complain "round $round: the window was announced at the launch:" \
-            "$(said_since "$launched_from" | grep "SPEECH OUTPUT: 'Orbavel" | head -n 1)"
+            "$(said_since "$launched_from" | grep -F "SPEECH OUTPUT: '$window_title" | head -n 1)"
     fi
     # Downwards, the satellite comes back to the Earth sooner.
     hear "Down Down Down Down Down" "s'est écrasé" 150

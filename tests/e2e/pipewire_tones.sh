@@ -20,8 +20,8 @@ expect_launch_on_time "$clicked" "$launched"
 
 mapfile -t names < <(playback_stream_names)
 note "playback streams: ${names[*]}"
-expect "the server does not know the stream as Orbavel's (${names[*]})" \
-    test "${names[*]}" = "Orbavel"
+expect "the server does not know the stream as $window_title's (${names[*]})" \
+    test "${names[*]}" = "$window_title"
 
 stop_recording_after_last_tone
 mapfile -t tones < <(inspect recorded_tones "$work/sink.wav")

@@ -131,8 +131,8 @@ launch_seen || fail "no launch after the second countdown"
 # A server that was stopped knows only streams opened since it came back: one, the game's.
 if [ "$kind" != paused ]; then
     mapfile -t names < <(server_stream_names)
-    expect "the reopened stream is not known as Orbavel's (${names[*]})" \
-        test "${names[*]}" = "Orbavel"
+    expect "the reopened stream is not known as $window_title's (${names[*]})" \
+        test "${names[*]}" = "$window_title"
 fi
 stop_server_recording
 mapfile -t tones < <(inspect recorded_tones "$work/again.wav")

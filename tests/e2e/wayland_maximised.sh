@@ -5,13 +5,15 @@
 # the layout's order. Maximised all the same, as Qt's button would, it stays alive with its
 # layout at the top left, and Start still counts down and launches over the drawn sky; asked
 # back, it comes back to its fixed size, alive; its title bar's close button ends it.
-# Usage: wayland_maximised.sh GAME WORK_DIR TITLE_BAR_HAND
+# Usage: wayland_maximised.sh GAME WORK_DIR TITLE_BAR_HAND DESKTOP_ENTRY
 # shellcheck source=harness.sh
 source "$(dirname "$0")/harness.sh"
 # shellcheck source=wayland.sh
 source "$(dirname "$0")/wayland.sh"
 begin_test "$1" "$2"
 hand=$3
+# Docks match a Wayland window to the desktop entry of the same name.
+app_id=$(basename "$4" .desktop)
 
 start_compositor
 use_absent_sound
@@ -26,8 +28,8 @@ requested() {
         END { exit !found }' "$work/game.err"
 }
 wait_until 20 requested 'xdg_toplevel@' || fail "the game made no Wayland window: $(tail -n 5 "$work/game.err")"
-expect "the window's app id is not its desktop entry's" \
-    requested '.set_app_id("example.orbavel.Orbavel")'
+expect "the window's app id is not its desktop entry's, $app_id" \
+    requested ".set_app_id(\"$app_id\")"
 expect "the window's title is not $window_title" requested ".set_title(\"$window_title\")"
 
 hand_did() { grep -qF "hand: $1" "$work/game.err"; }

@@ -85,8 +85,9 @@ game_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
 thread_waits() {
     local task
     for task in /proc/"$game_pid"/task/*; do
-        printf '%s %s %s syscall %s\n' "$(cat "$task/comm")" "$(sed 's/.*) //' "$task/stat" |
-            cut -d' ' -f1)" "$(cat "$task/wchan")" "$(cut -d' ' -f1 "$task/syscall")"
+        printf '%s %s %s syscall %s\n' "$(cat "$task/comm")" \
+            "$(stat_fields_from_state "$task/stat" | cut -d' ' -f1)" "$(cat "$task/wchan")" \
+            "$(cut -d' ' -f1 "$task/syscall")"
     done 2>/dev/null
 }
 

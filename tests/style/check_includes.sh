@@ -38,6 +38,36 @@ declare -A reaches=()
 while IFS=: read -r room reached; do
     [ -n "$room" ] && reaches[$room]=$reached
 done <"$rooms_file"
+# The arrows may not run in a circle: rooms that reach each other, through any number of
+# others, are one room in two folders. The search goes down the arrows from each room in
+# turn and stops at the first circle, as "a -> b -> a".
+declare -A visiting=() visited=()
+path=()
+circle=""
+circle_from() {
+    local room=$1 next at
+    visiting[$room]=1
+    path+=("$room")
+    for next in ${reaches[$room]}; do
+        [ -n "${reaches[$next]+declared}" ] || continue
+        if [ -n "${visiting[$next]:-}" ]; then
+            for at in "${!path[@]}"; do [ "${path[$at]}" = "$next" ] && break; done
+            circle=$(printf '%s -> ' "${path[@]:$at}")$next
+            return 0
+        fi
+        [ -z "${visited[$next]:-}" ] && circle_from "$next" && return 0
+    done
+    unset "visiting[$room]" 'path[-1]'
+    visited[$room]=1
+    return 1
+}
+while read -r room; do
+    [ -z "${visited[$room]:-}" ] && circle_from "$room" && break
+done < <(printf '%s\n' "${!reaches[@]}" | sort)
+if [ -n "$circle" ]; then
+    echo "the rooms' arrows in platform/CMakeLists.txt run in a circle: $circle" >&2
+    status=1
+fi
 for folder in platform/*/; do
     room=$(basename "$folder")
     if [ "$room" != seam ] && [ -z "${reaches[$room]+declared}" ]; then

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QObject>
 #include <QString>
+#include <QWidget>
 #include <QWindow>
 #include <vector>
 
@@ -54,3 +56,23 @@ inline std::vector<KeyEvent> heldKey(Qt::Key key, Repeats repeats, bool copied =
     keys.push_back({kRelease, key, at(releaseMs)});
     return keys;
 }
+
+// Sees whether a key's release, not a repeat's, has reached the control: the window holds
+// back a release a moment to tell it from a repeat's, and sends what it held back on ahead of
+// any later key.
+class ReleaseWatch : public QObject {
+public:
+    ReleaseWatch(QWidget* control, Qt::Key key) : key_(key) { control->installEventFilter(this); }
+    bool seen = false;
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease) {
+            const auto* release = static_cast<QKeyEvent*>(event);
+            if (release->key() == key_ && !release->isAutoRepeat()) seen = true;
+        }
+        return false;
+    }
+
+private:
+    Qt::Key key_;
+};

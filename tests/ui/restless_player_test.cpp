@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QKeyEvent>
 #include <QWindow>
 #include <functional>
 #include <vector>
@@ -65,25 +64,6 @@ TEST(RestlessPlayer, FortyPressesNestSixteenCountdownsAndTheRestAreIgnored) {
     QTest::mouseClick(form.comstart, Qt::LeftButton);
     EXPECT_EQ(beeps.beeps.size(), 5u);
 }
-
-// Sees whether a key's last release, which the window holds back a moment to tell it from a
-// repeat's, has reached the control that has the focus.
-class ReleaseWatch : public QObject {
-public:
-    ReleaseWatch(QWidget* control, Qt::Key key) : key_(key) { control->installEventFilter(this); }
-    bool seen = false;
-
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyRelease) {
-            const auto* release = static_cast<QKeyEvent*>(event);
-            if (release->key() == key_ && !release->isAutoRepeat()) seen = true;
-        }
-        return false;
-    }
-
-private:
-    Qt::Key key_;
-};
 
 // A key held down on the focused control, then let go, one event a step, the last of which
 // waits until the release has reached the control.

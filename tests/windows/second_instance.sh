@@ -22,7 +22,7 @@ wait_until_placed
 second_pid=$!
 daemon_pids+=("$second_pid")
 second_window_shown() {
-    window=$(xdotool search --onlyvisible --name '^Orbavel$' 2>/dev/null | grep -v -x "$first_window" | head -n 1)
+    window=$(xdotool search --onlyvisible --name "^$window_title\$" 2>/dev/null | grep -v -x "$first_window" | head -n 1)
     [ -n "$window" ]
 }
 wait_until 30 second_window_shown || fail "the second copy showed no window: $(cat "$work/second.err")"

@@ -31,12 +31,17 @@ protected:
     void send(const KeyEvent& k) { sendKey(form.windowHandle(), k); }
 
     // Lets the held-back keys go on: waits for the clicks they should make, however late a
-    // loaded machine runs the filter's timer, then a while more for any click too many.
+    // loaded machine runs the filter's timer, then for a key that presses nothing, sent after
+    // them: it comes through only behind every key held back, so by then any click too many
+    // has come too.
     void letGo(int expectedClicks) {
         constexpr int kLateTimerMs = 5000;
-        constexpr int kSettleMs = 60;
+        constexpr Qt::Key kPressesNothing = Qt::Key_F20;
         EXPECT_TRUE(QTest::qWaitFor([&] { return clicks >= expectedClicks; }, kLateTimerMs));
-        QTest::qWait(kSettleMs);
+        ReleaseWatch last(&form, kPressesNothing);
+        send({kPress, kPressesNothing, 0});
+        send({kRelease, kPressesNothing, 0});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return last.seen; }, kLateTimerMs));
     }
 
     // The keys, sent one after another, make exactly the clicks expected.

@@ -35,7 +35,17 @@ if [ ! -d "$fonts" ]; then
         "$fonts.new/"
     mv -T "$fonts.new" "$fonts"
 fi
-[ -f "$prefix/system.reg" ] || wineboot -i >/dev/null 2>&1
+# A prefix counts as made once its making has ended, server and all: one cut short (a test
+# killed meanwhile) lacks half its system files, fails every later start, and is made again.
+made=$prefix/.made-whole
+if [ ! -f "$made" ]; then
+    rm -rf "$prefix"
+    if ! { wineboot -i && wineserver -w; } >/dev/null 2>&1; then
+        echo "$0: Wine could not make its prefix $prefix" >&2
+        exit 1
+    fi
+    touch "$made"
+fi
 # Wine's server for the prefix, told to end with its last program rather than linger, so
 # that nothing of ours outlives the program; one already running is kept.
 wineserver -p0 2>/dev/null || true

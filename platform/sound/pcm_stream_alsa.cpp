@@ -175,30 +175,36 @@ void PcmStream::Device::playOut(snd_pcm_sframes_t toneEnd, snd_pcm_sframes_t wri
                                 Clock::time_point deadline, const std::atomic<bool>& newer) {
     constexpr milliseconds kPoll{2};
     constexpr milliseconds kLongestNap{10};
+    const auto buffer = snd_pcm_sframes_t(bufferFrames);
     const std::vector<std::int16_t> silence(kCushionFrames, 0);
+    const auto pause = [this] {
+        if (canPause) snd_pcm_pause(pcm, 1);
+    };
+    // A device with room for a whole buffer again as soon as it has the tone took it all at
+    // once, and may be a plugin that holds back what it was given until more follows (the
+    // file plugin keeps one buffer): the tone is out of it once a buffer of silence has
+    // followed.
+    const bool tookAtOnce = snd_pcm_avail_update(pcm) >= buffer;
     while (!newer && Clock::now() < deadline && snd_pcm_state(pcm) == SND_PCM_STATE_RUNNING) {
         snd_pcm_sframes_t delay = 0;
         if (snd_pcm_delay(pcm, &delay) < 0) return;
         const snd_pcm_sframes_t toCome = toneEnd - (written - delay);
-        if (toCome <= 0) {
+        const snd_pcm_sframes_t room = snd_pcm_avail_update(pcm);
+        if (tookAtOnce) {
+            if (written - toneEnd >= buffer) return pause();
+            const snd_pcm_sframes_t more = snd_pcm_writei(
+                pcm, silence.data(),
+                std::min<snd_pcm_uframes_t>(std::max<snd_pcm_sframes_t>(room, 0), silence.size()));
+            if (more > 0) written += more;
+        } else if ((toCome <= 0 && delay > 0) || room >= buffer) {
             // Out, with silence still playing behind it: paused at once, so that the next
-            // tone waits behind as little of it as can be.
-            if (delay > 0 || written - toneEnd >= snd_pcm_sframes_t(bufferFrames)) {
-                if (canPause) snd_pcm_pause(pcm, 1);
-                return;
-            }
-            // A device that took it all at once may be a plugin that holds back what it was
-            // given until more follows (the file plugin keeps one buffer): the tone is out of
-            // it once a buffer of silence has followed.
-            const snd_pcm_sframes_t room = snd_pcm_avail_update(pcm);
-            if (room > 0) {
-                const snd_pcm_sframes_t more = snd_pcm_writei(
-                    pcm, silence.data(), std::min<snd_pcm_uframes_t>(room, silence.size()));
-                if (more > 0) written += more;
-            }
+            // tone waits behind as little of it as can be. A sound server may tell no delay
+            // for a while; then the device's room tells that all of it has played.
+            return pause();
         }
         std::this_thread::sleep_for(
-            std::clamp(milliseconds(toCome * 1000 / kRate), kPoll, kLongestNap));
+            toCome > 0 ? std::clamp(milliseconds(toCome * 1000 / kRate), kPoll, kLongestNap)
+                       : kLongestNap);
     }
 }
 

@@ -93,10 +93,13 @@ bool PcmStream::playOn(Device& device, const std::vector<std::int16_t>& samples,
 
 bool PcmStream::Device::play(std::vector<std::int16_t> samples, const std::atomic<bool>& newer) {
     if (!resume()) return false;
-    // A sound server starts a new stream a few milliseconds into what it is given: silence
-    // ahead of the stream's first tone is what it loses then, not the tone's start.
-    if (snd_pcm_state(pcm) == SND_PCM_STATE_PREPARED)
-        samples.insert(samples.begin(), kLeadFrames, 0);
+    // A sound server starts a new stream, or one that ran dry before it was paused, a few
+    // milliseconds into what it is given: silence ahead of the tone is what it loses then,
+    // not the tone's start. (A new stream is not asked its delay: the pulse plugin then
+    // tells none for good.)
+    snd_pcm_sframes_t ahead = 0;
+    if (snd_pcm_state(pcm) == SND_PCM_STATE_PREPARED || snd_pcm_delay(pcm, &ahead) < 0) ahead = 0;
+    if (ahead < snd_pcm_sframes_t(kLeadFrames)) samples.insert(samples.begin(), kLeadFrames, 0);
     const auto toneEnd = static_cast<snd_pcm_sframes_t>(samples.size());
     samples.resize(samples.size() + kCushionFrames, 0);
     const auto framesTime = [](std::size_t frames) { return milliseconds(frames * 1000 / kRate); };

@@ -10,8 +10,8 @@ source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/pulseaudio.sh"
 begin_test "$1" "$2"
 
-# Longer than the sound device's buffer used to be, so that a tone handed over piece by piece
-# runs dry within it; short and seldom enough that the countdown keeps its beat.
+# Long enough to empty a stream that is fed a tone in pieces of a hundredth of a second, as
+# it holds a few of them; short and seldom enough that the countdown keeps its beat.
 held_ms=80
 every_ms=300
 

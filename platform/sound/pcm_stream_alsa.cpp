@@ -15,9 +15,12 @@ namespace {
 using std::chrono::milliseconds;
 
 constexpr unsigned kRate = PcmStream::kRate;
-// A small buffer, so that a tone starts within a few hundredths of a second of its beep;
-// the device may grant more, and what it still holds is dropped before the next tone.
-constexpr unsigned kBufferUs = 40000;
+// A busy machine may leave the sound thread unscheduled for a tenth of a second: a tone fed
+// to the device piece by piece then runs dry in the middle and comes out in two, or not at
+// all. So the device is asked for a buffer that holds a whole beep, with its lead, the
+// cushion behind it and what the beep before left, and is handed the tone in one go; the
+// device may grant less, and a longer tone still goes in pieces.
+constexpr unsigned kBufferUs = 200000;
 constexpr unsigned kPeriodUs = 10000;
 // The longest a write waits on the device before it looks at the clock and the next tone.
 constexpr int kWaitStepMs = 10;
@@ -26,12 +29,11 @@ constexpr int kRecoveries = 2;
 
 // Between tones the stream is paused rather than stopped: a sound server then keeps the one
 // stream it knows, and the short latency it asked for, where stopping would have it make a
-// new one that waits for the server's next cycle, seconds long with some recorders. Until
-// the tone has played and gone through, the buffer is kept full of silence, topped up in
-// pieces no shorter than this: on a loaded machine the sound thread may not run for tens of
-// milliseconds, and a stream that runs dry meanwhile is one the pulse plugin has to make
-// again. What silence is left at the pause plays before the next tone, a buffer at most.
-constexpr snd_pcm_sframes_t kSilenceFrames = kRate / 200;
+// new one that waits for the server's next cycle, seconds long with some recorders. A stream
+// that runs dry is one the pulse plugin has to make again, so the tone is followed by this
+// much silence, which lasts the sound thread through a pause in its scheduling until the
+// tone is out; what is left of it at the pause plays before the next tone, so no more.
+constexpr snd_pcm_uframes_t kCushionFrames = kRate / 25;
 
 // Longer than the start of a tone a new server stream was seen to lose (up to 10 ms).
 constexpr std::size_t kLeadFrames = kRate / 50;
@@ -61,7 +63,7 @@ struct PcmStream::Device {
     bool play(std::vector<std::int16_t> samples, const std::atomic<bool>& newer);
     bool write(const std::vector<std::int16_t>& samples, Clock::time_point deadline,
                const std::atomic<bool>& newer);
-    void playOut(snd_pcm_sframes_t toneFrames, Clock::time_point deadline,
+    void playOut(snd_pcm_sframes_t toneEnd, snd_pcm_sframes_t written, Clock::time_point deadline,
                  const std::atomic<bool>& newer);
 
     snd_pcm_t* pcm = nullptr;
@@ -91,15 +93,20 @@ bool PcmStream::playOn(Device& device, const std::vector<std::int16_t>& samples,
 
 bool PcmStream::Device::play(std::vector<std::int16_t> samples, const std::atomic<bool>& newer) {
     if (!resume()) return false;
-    // A sound server starts a new stream a few milliseconds into what it is given: silence
-    // ahead of the stream's first tone is what it loses then, not the tone's start.
-    if (snd_pcm_state(pcm) == SND_PCM_STATE_PREPARED)
-        samples.insert(samples.begin(), kLeadFrames, 0);
+    // A sound server starts a new stream, or one that ran dry before it was paused, a few
+    // milliseconds into what it is given: silence ahead of the tone is what it loses then,
+    // not the tone's start. (A new stream is not asked its delay: the pulse plugin then
+    // tells none for good.)
+    snd_pcm_sframes_t ahead = 0;
+    if (snd_pcm_state(pcm) == SND_PCM_STATE_PREPARED || snd_pcm_delay(pcm, &ahead) < 0) ahead = 0;
+    if (ahead < snd_pcm_sframes_t(kLeadFrames)) samples.insert(samples.begin(), kLeadFrames, 0);
+    const auto toneEnd = static_cast<snd_pcm_sframes_t>(samples.size());
+    samples.resize(samples.size() + kCushionFrames, 0);
     const auto framesTime = [](std::size_t frames) { return milliseconds(frames * 1000 / kRate); };
     const Clock::time_point deadline =
         Clock::now() + framesTime(samples.size()) + framesTime(bufferFrames) + kPcmGrace;
     if (!write(samples, deadline, newer)) return false;
-    playOut(static_cast<snd_pcm_sframes_t>(samples.size()), deadline, newer);
+    playOut(toneEnd, static_cast<snd_pcm_sframes_t>(samples.size()), deadline, newer);
     return true;
 }
 
@@ -167,28 +174,40 @@ bool PcmStream::Device::write(const std::vector<std::int16_t>& samples, Clock::t
     return true;
 }
 
-void PcmStream::Device::playOut(snd_pcm_sframes_t toneFrames, Clock::time_point deadline,
-                                const std::atomic<bool>& newer) {
+void PcmStream::Device::playOut(snd_pcm_sframes_t toneEnd, snd_pcm_sframes_t written,
+                                Clock::time_point deadline, const std::atomic<bool>& newer) {
     constexpr milliseconds kPoll{2};
-    const std::vector<std::int16_t> silence(bufferFrames, 0);
-    snd_pcm_sframes_t written = toneFrames;
+    constexpr milliseconds kLongestNap{10};
+    const auto buffer = snd_pcm_sframes_t(bufferFrames);
+    const std::vector<std::int16_t> silence(kCushionFrames, 0);
+    const auto pause = [this] {
+        if (canPause) snd_pcm_pause(pcm, 1);
+    };
+    // A device with room for a whole buffer again as soon as it has the tone took it all at
+    // once, and may be a plugin that holds back what it was given until more follows (the
+    // file plugin keeps one buffer): the tone is out of it once a buffer of silence has
+    // followed.
+    const bool tookAtOnce = snd_pcm_avail_update(pcm) >= buffer;
     while (!newer && Clock::now() < deadline && snd_pcm_state(pcm) == SND_PCM_STATE_RUNNING) {
         snd_pcm_sframes_t delay = 0;
         if (snd_pcm_delay(pcm, &delay) < 0) return;
-        // A plugin may hold back what it was given until more follows (the file plugin keeps
-        // one buffer), so the tone is out only once a buffer of silence has followed it.
-        if (written - delay >= toneFrames &&
-            written - toneFrames >= snd_pcm_sframes_t(bufferFrames)) {
-            if (canPause) snd_pcm_pause(pcm, 1);
-            return;
-        }
-        const snd_pcm_sframes_t avail = snd_pcm_avail_update(pcm);
-        if (avail >= kSilenceFrames) {
+        const snd_pcm_sframes_t toCome = toneEnd - (written - delay);
+        const snd_pcm_sframes_t room = snd_pcm_avail_update(pcm);
+        if (tookAtOnce) {
+            if (written - toneEnd >= buffer) return pause();
             const snd_pcm_sframes_t more = snd_pcm_writei(
-                pcm, silence.data(), std::min<snd_pcm_uframes_t>(avail, silence.size()));
+                pcm, silence.data(),
+                std::min<snd_pcm_uframes_t>(std::max<snd_pcm_sframes_t>(room, 0), silence.size()));
             if (more > 0) written += more;
+        } else if ((toCome <= 0 && delay > 0) || room >= buffer) {
+            // Out, with silence still playing behind it: paused at once, so that the next
+            // tone waits behind as little of it as can be. A sound server may tell no delay
+            // for a while; then the device's room tells that all of it has played.
+            return pause();
         }
-        std::this_thread::sleep_for(kPoll);
+        std::this_thread::sleep_for(
+            toCome > 0 ? std::clamp(milliseconds(toCome * 1000 / kRate), kPoll, kLongestNap)
+                       : kLongestNap);
     }
 }
 

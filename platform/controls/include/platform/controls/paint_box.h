@@ -42,6 +42,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void touched(const QRect& rect);
+    void showDrawn();
+    bool copyToDevice(const QRegion& region);
     void fitSurface();
     void repaintScene(const QRegion& region);
     void drawShapesOver(const QRegion& region);
@@ -50,6 +53,9 @@ private:
     Canvas canvas_;
     QRegion needsScene_;
     bool inPaintHandler_ = false;
+    bool inPaintEvent_ = false;
+    // Drawn since the event loop's last pass, to be shown at its next.
+    QRegion drawn_;
     void noteDrawn(const QRegion& region);
 
     QRect watched_;

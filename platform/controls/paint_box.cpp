@@ -20,6 +20,11 @@ PaintBox::PaintBox(QWidget* parent)
     const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     connect(dispatcher, &QAbstractEventDispatcher::awake, this, &PaintBox::showDrawn);
     connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &PaintBox::showDrawn);
+    // A loop that runs no pass of Qt's own, like the one Windows holds while a window is
+    // dragged, still delivers timers: the drawing is shown by this one then.
+    showLate_.setSingleShot(true);
+    showLate_.setInterval(0);
+    connect(&showLate_, &QTimer::timeout, this, &PaintBox::showDrawn);
 }
 
 Canvas& PaintBox::canvas() {
@@ -50,12 +55,15 @@ void PaintBox::invalidate(const QRect& rect) {
 void PaintBox::touched(const QRect& rect) {
     noteDrawn(rect);
     // Inside the paint handler the surface is copied to the screen right afterwards.
-    if (!inPaintHandler_) drawn_ += rect;
+    if (inPaintHandler_) return;
+    if (drawn_.isEmpty()) showLate_.start();
+    drawn_ += rect;
 }
 
 void PaintBox::showDrawn() {
     // What the box draws while it repaints (the owed steps before the handler) comes after.
     if (drawn_.isEmpty() || inPaintEvent_) return;
+    showLate_.stop();
     repaint(std::exchange(drawn_, QRegion()));
 }
 

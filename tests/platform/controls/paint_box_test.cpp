@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <functional>
 
 #include "platform/controls/shape.h"
@@ -125,6 +127,22 @@ TEST_F(PaintBoxTest, DrawingIsShownInOneRepaintAtTheEventLoopsNextPass) {
     EXPECT_EQ(screenAt(drawn.translated(box->pos()).center()), qRgb(200, 200, 200));
     // The erased rectangle's outline on its left, which the drawn one leaves uncovered.
     EXPECT_EQ(screenAt(box->pos() + QPoint(erased.left(), erased.center().y())), qRgb(0, 0, 0));
+}
+
+// A loop that runs no pass of Qt's own (Windows holds one while a window is dragged) still
+// delivers timers, and what was drawn reaches the screen then.
+TEST_F(PaintBoxTest, DrawingIsShownInALoopThatRunsNoPassOfQtsOwn) {
+    host.show();
+    settle();
+    PaintRecorder recorder(box);
+    const QSignalBlocker noPasses(QAbstractEventDispatcher::instance());
+
+    box->canvas().setPixel(5, 6, Color(1, 2, 3));
+
+    // Only a fault makes this wait run out.
+    constexpr int kLongEnoughMs = 10000;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recorder.count() > 0; }, kLongEnoughMs));
+    EXPECT_EQ(screenAt(box->pos() + QPoint(5, 6)), qRgb(1, 2, 3));
 }
 
 // The surface is copied to the window's own image row by row: every pixel drawn lands where

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/controls/canvas.h"
@@ -56,6 +57,7 @@ private:
     bool inPaintEvent_ = false;
     // Drawn since the event loop's last pass, to be shown at its next.
     QRegion drawn_;
+    QTimer showLate_;
     void noteDrawn(const QRegion& region);
 
     QRect watched_;

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <functional>
 
 #include "platform/controls/shape.h"
 #include "support/gui_helpers.h"
+#include "support/paint_recorder.h"
 
 using platform::Color;
 using platform::PaintBox;
@@ -100,6 +103,73 @@ TEST_F(PaintBoxTest, DrawingOutsideARepaintCoversTheShapeUntilItsAreaIsRepainted
     EXPECT_EQ(surfaceAt(kShapePlace.center()), qRgb(255, 0, 0));
     EXPECT_EQ(screenAt(kShapePlace.center()), qRgb(255, 0, 0));
     EXPECT_EQ(surfaceAt(kElsewhere.center()), qRgb(0, 255, 0)) << "the rest is left alone";
+}
+
+// A frame of a timer that moves a sprite draws twice (the old place erased, the new one
+// drawn): both go to the screen in one repaint at the event loop's next pass, with no event
+// posted for them, which would wake the loop for a pass of its own.
+TEST_F(PaintBoxTest, DrawingIsShownInOneRepaintAtTheEventLoopsNextPass) {
+    host.show();
+    settle();
+    PaintRecorder recorder(box);
+    const QRect erased(40, 30, 20, 20);
+    const QRect drawn(41, 30, 20, 20);
+
+    box->canvas().setBrushColor(Color(0, 0, 128));
+    box->canvas().rectangle(erased.left(), erased.top(), erased.right() + 1, erased.bottom() + 1);
+    box->canvas().setBrushColor(Color(200, 200, 200));
+    box->canvas().rectangle(drawn.left(), drawn.top(), drawn.right() + 1, drawn.bottom() + 1);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(recorder.count(), 0) << "nothing posted";
+
+    EXPECT_EQ(recorder.repaintedByPendingEvents(), QRegion(erased) + drawn);
+    EXPECT_EQ(recorder.count(), 1);
+    EXPECT_EQ(screenAt(drawn.translated(box->pos()).center()), qRgb(200, 200, 200));
+    // The erased rectangle's outline on its left, which the drawn one leaves uncovered.
+    EXPECT_EQ(screenAt(box->pos() + QPoint(erased.left(), erased.center().y())), qRgb(0, 0, 0));
+}
+
+// A loop that runs no pass of Qt's own (Windows holds one while a window is dragged) still
+// delivers timers, and what was drawn reaches the screen then.
+TEST_F(PaintBoxTest, DrawingIsShownInALoopThatRunsNoPassOfQtsOwn) {
+    host.show();
+    settle();
+    PaintRecorder recorder(box);
+    const QSignalBlocker noPasses(QAbstractEventDispatcher::instance());
+
+    box->canvas().setPixel(5, 6, Color(1, 2, 3));
+
+    // Only a fault makes this wait run out.
+    constexpr int kLongEnoughMs = 10000;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recorder.count() > 0; }, kLongEnoughMs));
+    EXPECT_EQ(screenAt(box->pos() + QPoint(5, 6)), qRgb(1, 2, 3));
+}
+
+// The surface is copied to the window's own image row by row: every pixel drawn lands where
+// it belongs, the box's edges included, and nothing around it is touched.
+TEST_F(PaintBoxTest, TheScreenShowsEachPixelDrawnWhereItWasDrawn) {
+    host.show();
+    settle();
+    const QImage screenBefore =
+        host.screen()->grabWindow(host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint pixels[] = {{0, 0},  {119, 0},  {0, 99}, {119, 99},
+                             {1, 50}, {118, 51}, {60, 1}, {61, 98}};
+    for (int i = 0; i < int(std::size(pixels)); ++i)
+        box->canvas().setPixel(pixels[i].x(), pixels[i].y(), Color(10 * i, 255 - i, 3 * i));
+    box->canvas().setBrushColor(Color(7, 77, 177));
+    box->canvas().rectangle(90, 10, 117, 37);
+    settle();
+
+    const QImage screen =
+        host.screen()->grabWindow(host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(screen.copy(kBoxPlace), box->surface());
+    QImage around = screen;
+    QImage aroundBefore = screenBefore;
+    for (QImage* image : {&around, &aroundBefore}) {
+        for (int y = kBoxPlace.top(); y <= kBoxPlace.bottom(); ++y)
+            for (int x = kBoxPlace.left(); x <= kBoxPlace.right(); ++x) image->setPixel(x, y, 0);
+    }
+    EXPECT_EQ(around, aroundBefore) << "outside the box";
 }
 
 struct PlacementCase {

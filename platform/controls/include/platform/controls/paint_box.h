@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/controls/canvas.h"
@@ -9,11 +10,12 @@
 namespace platform {
 
 // A drawing area that keeps a retained image of itself: that image is the window's surface
-// there, and the canvas draws straight into it at any time. The paint handler (signal
-// paint) runs only where the area really needs repainting: at the first display, and where
-// a shape over it is shown, hidden or moved. Shapes lying over that part are then drawn on
-// top into the same surface, so later drawing covers them until the next such repaint. A
-// window passing over the game only shows the surface again; it wipes nothing.
+// there, and the canvas draws straight into it at any time; what it drew is shown at the
+// event loop's next pass, in one repaint. The paint handler (signal paint) runs only where
+// the area really needs repainting: at the first display, and where a shape over it is
+// shown, hidden or moved. Shapes lying over that part are then drawn on top into the same
+// surface, so later drawing covers them until the next such repaint. A window passing over
+// the game only shows the surface again; it wipes nothing.
 class PaintBox : public QWidget {
     Q_OBJECT
 
@@ -42,6 +44,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void touched(const QRect& rect);
+    void showDrawn();
+    bool copyToDevice(const QRegion& region);
     void fitSurface();
     void repaintScene(const QRegion& region);
     void drawShapesOver(const QRegion& region);
@@ -50,6 +55,10 @@ private:
     Canvas canvas_;
     QRegion needsScene_;
     bool inPaintHandler_ = false;
+    bool inPaintEvent_ = false;
+    // Drawn since the event loop's last pass, to be shown at its next.
+    QRegion drawn_;
+    QTimer showLate_;
     void noteDrawn(const QRegion& region);
 
     QRect watched_;

@@ -119,8 +119,10 @@ TEST_F(PaintBoxTest, DrawingIsShownInOneRepaintAtTheEventLoopsNextPass) {
     box->canvas().rectangle(erased.left(), erased.top(), erased.right() + 1, erased.bottom() + 1);
     box->canvas().setBrushColor(Color(200, 200, 200));
     box->canvas().rectangle(drawn.left(), drawn.top(), drawn.right() + 1, drawn.bottom() + 1);
-    QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(recorder.count(), 0) << "nothing posted";
+    // A repaint asked for with update() would come with the window's posted update request.
+    // (Qt's zero-time timers, the box's safety net, are posted events too on Windows.)
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    EXPECT_EQ(recorder.count(), 0) << "no update request posted";
 
     EXPECT_EQ(recorder.repaintedByPendingEvents(), QRegion(erased) + drawn);
     EXPECT_EQ(recorder.count(), 1);

@@ -50,4 +50,12 @@ fi
 # that nothing of ours outlives the program; one already running is kept.
 wineserver -p0 2>/dev/null || true
 flock -u 9
-exec env PATH="$caller_path" "$(command -v wine)" "$@"
+# Wine's loader sits at a fixed low address here, without the preloader that would keep the
+# addresses Windows reserves free; a heap started at a random offset after it now and then
+# reaches one of them first ("failed to map the shared user data"), and the program never
+# starts. Where the system allows it, the program's addresses are not randomised.
+fixed_addresses=()
+if setarch "$(uname -m)" -R true 2>/dev/null; then
+    fixed_addresses=("$(command -v setarch)" "$(uname -m)" -R)
+fi
+exec env PATH="$caller_path" "${fixed_addresses[@]}" "$(command -v wine)" "$@"

@@ -35,6 +35,11 @@ constexpr int kRecoveries = 2;
 // tone is out; what is left of it at the pause plays before the next tone, so no more.
 constexpr snd_pcm_uframes_t kCushionFrames = kRate / 25;
 
+// A sound server's delay is an estimate, seen a few frames short: the tone counts as out only
+// once this much of the cushion has played behind it, else its last frames wait in the
+// paused stream and sound just before the next tone.
+constexpr snd_pcm_sframes_t kPlayedPastFrames = kRate / 100;
+
 // Longer than the start of a tone a new server stream was seen to lose (up to 10 ms).
 constexpr std::size_t kLeadFrames = kRate / 50;
 
@@ -199,7 +204,7 @@ void PcmStream::Device::playOut(snd_pcm_sframes_t toneEnd, snd_pcm_sframes_t wri
                 pcm, silence.data(),
                 std::min<snd_pcm_uframes_t>(std::max<snd_pcm_sframes_t>(room, 0), silence.size()));
             if (more > 0) written += more;
-        } else if ((toCome <= 0 && delay > 0) || room >= buffer) {
+        } else if ((toCome <= -kPlayedPastFrames && delay > 0) || room >= buffer) {
             // Out, with silence still playing behind it: paused at once, so that the next
             // tone waits behind as little of it as can be. A sound server may tell no delay
             // for a while; then the device's room tells that all of it has played.
